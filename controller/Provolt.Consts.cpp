@@ -1,0 +1,1 @@
+#include "Provolt.Consts.h"

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Modbus server (slave) address, 1 to 247.
+using TServerAddress = std::uint8_t;
+
+// The exception code byte of an exception answer. Codes above 8 are passed on as they came.
+enum class TServerException : std::uint8_t {
+    seUnknown = 0,
+    seIllegalCommand,
+    seIllegalDataAddress,
+    seIllegalDataValue,
+    seServerFailure,
+    seAcknowledge,
+    seServerBusy,
+    seNegativeAcknowledge,
+    seMemoryParityError,
+};
+
+// English text of an exception code; a code without its own text reads as code 0.
+std::string ServerExceptionText(std::uint8_t code);
+
+class TZelkModbusClient;
+
+using TRegisterMap = std::map<std::uint16_t, std::uint16_t>;
+using TReadHoldingRegisters =
+    std::function<void(TZelkModbusClient* Sender, std::uint16_t StartReg, const TRegisterMap& Registers)>;
+using TWriteSingleRegister =
+    std::function<void(TZelkModbusClient* Sender, std::uint16_t RegAddress, std::uint16_t RegValue)>;
+using TWriteMultipleRegister =
+    std::function<void(TZelkModbusClient* Sender, std::uint16_t StartReg, std::uint16_t RegCount)>;
+using TServerExceptionEvent = std::function<void(TZelkModbusClient* Sender, TServerException ExceptionType,
+                                                 const std::string& ExceptionDescription)>;
+using TWriteSingleRegisterException = TServerExceptionEvent;
+using TSendByte = std::function<void(std::uint8_t ByteValue)>;
+using TSendList = std::function<void(const std::vector<std::uint8_t>& List)>;
+using TNotifyEvent = std::function<void(TZelkModbusClient* Sender)>;
+
+class TCRC16 {
+public:
+    // CRC-16/MODBUS. Throws std::invalid_argument on a missing or empty buffer.
+    static std::uint16_t Generate_CRC(const std::vector<std::uint8_t>* Buffer);
+    static std::uint16_t Generate_CRC(std::span<const std::uint8_t> Buffer);
+};
+
+struct TModBus_RTU_TX_Frame {
+    std::vector<std::uint8_t> FTX_List;
+
+    void BuildReadHoldingRegisters(TServerAddress address, std::uint16_t startReg, std::uint16_t regCount);
+    void BuildWriteSingleRegister(TServerAddress address, std::uint16_t regAddr, std::uint16_t regValue);
+    void BuildWriteMultipleRegisters(TServerAddress address, std::uint16_t startReg,
+                                     std::span<const std::uint16_t> regValues);
+    void AppendCRC();
+    bool HasRequest() const { return FTX_List.size() >= 4; }
+    std::uint16_t StartRegister() const;
+};
+
+struct TModBus_RTU_RX_Frame {
+    std::vector<std::uint8_t> FRX_List;
+
+    void Add_Data(std::uint8_t data) { FRX_List.push_back(data); }
+    void Clear() { FRX_List.clear(); }
+    std::uint8_t FunctionCode() const { return FRX_List.size() > 1 ? FRX_List[1] : 0; }
+    bool CRCIsValid() const;
+};
+
+// Modbus RTU master. It never touches the port: requests leave through the send callbacks, answers
+// come in byte by byte through PutRxData and are framed by silence. Events run on the thread that
+// owns the client (the user-interface thread).
+class TZelkModbusClient : public QObject {
+    Q_OBJECT
+public:
+    // Microseconds on a monotonic clock.
+    using TClock = std::function<std::int64_t()>;
+
+    enum class TWatcher { Thread, Manual };
+
+    static constexpr std::uint32_t NoAnswerLimitMs = 1000;
+
+    // With TWatcher::Manual no watcher thread runs and the owner calls ServiceClocks() itself; tests use
+    // it with their own clock.
+    explicit TZelkModbusClient(QObject* owner = nullptr, TWatcher watcher = TWatcher::Thread, TClock clock = {});
+    ~TZelkModbusClient() override;
+
+    TZelkModbusClient(const TZelkModbusClient&) = delete;
+    TZelkModbusClient& operator=(const TZelkModbusClient&) = delete;
+
+    void PutRxData(std::uint8_t Data);
+    void ReadHoldingRegister(std::uint16_t StartReg, std::uint16_t RegCount);
+    void WriteSingleRegister(std::uint16_t RegAddr, std::uint16_t RegValue);
+    void WriteMultipleRegisters(std::uint16_t StartReg, std::span<const std::uint16_t> RegValues);
+
+    // Frame-end and no-answer processing when their times have come; the watcher hands this over to
+    // the owner's thread. A failure inside an event handler is absorbed here.
+    void ServiceClocks();
+
+    TServerAddress ServerAddress() const { return FServerAddress; }
+    void SetServerAddress(TServerAddress value) { FServerAddress = value; }
+    std::uint32_t TimeOutInMiliSeconds() const { return FTimeOutInMiliSeconds.load(); }
+    void SetTimeOutInMiliSeconds(std::uint32_t value);
+    const TModBus_RTU_TX_Frame& LastRequest() const { return FTXFrame; }
+
+    TSendByte SendByteProcedure;
+    TSendList SendListProcedure;
+    TReadHoldingRegisters OnReadHoldingRegisters;
+    TWriteSingleRegister OnWriteSingleRegister;
+    TWriteSingleRegisterException OnWriteSingleRegisterException;
+    TWriteMultipleRegister OnWriteMultipleRegister;
+    TNotifyEvent OnNoAnswer;
+    // Exception answers to reads (0x83) and multiple writes (0x90), so an owner waiting for an answer
+    // is never left without one.
+    TServerExceptionEvent OnReadHoldingRegistersException;
+    TServerExceptionEvent OnWriteMultipleRegisterException;
+
+private:
+    struct TClockState {
+        bool running = false;
+        std::int64_t startUs = 0;
+    };
+
+    std::int64_t Now() const;
+    void Send();
+    void FrameEnd();
+    void Decode();
+    void RaiseNoAnswer();
+    void RaiseException(const TServerExceptionEvent& event);
+    void RX_Timeout();
+    void RunHandOver();
+
+    std::deque<std::uint8_t> FQueue;
+    TModBus_RTU_RX_Frame FRXFrame;
+    TModBus_RTU_TX_Frame FTXFrame;
+    TServerAddress FServerAddress = 1;
+    std::atomic<std::uint32_t> FTimeOutInMiliSeconds{50};
+    TClock FClock;
+
+    // Shared with the watcher thread.
+    mutable std::mutex FMutex;
+    std::condition_variable FWake;
+    TClockState FStopWatch;         // silence since the last received byte
+    TClockState FStopWatch_Timeout; // time since the last send
+    bool FHandOverPending = false;
+    bool FTerminated = false;
+    std::thread FThread;
+};
