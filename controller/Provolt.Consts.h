@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 // 16-bit code naming the controller model (status register 0).
 using TProductCode = std::uint16_t;
@@ -23,6 +30,16 @@ enum TDeviceCommand : std::uint16_t {
     DC_CLEAR_FAULTS = 80,
 };
 
+// The controller takes its operating commands at one register and everything else at another.
+constexpr std::uint16_t OperatingCommandRegister = 19108;
+constexpr std::uint16_t OtherCommandRegister = 11111;
+
+// Register to which a command code is written (the value written is the code itself).
+constexpr std::uint16_t GetCommandRegister(TDeviceCommand Command) {
+    const auto code = static_cast<std::uint16_t>(Command);
+    return (code < 10 || code == DC_TEST) ? OperatingCommandRegister : OtherCommandRegister;
+}
+
 enum TMainsSupervisionType : std::uint8_t {
     SINGLE_PHASE_SUPERVISION = 0,
     THREE_PHASE_SUPERVISION = 1,
@@ -30,3 +47,156 @@ enum TMainsSupervisionType : std::uint8_t {
 
 using TNotifyCommand = std::function<void(TDeviceCommand Command)>;
 using TNotifyNoParameter = std::function<void()>;
+
+// A block of holding registers as read, its first register at index 0. Controllers answer blocks of
+// different lengths, so a register beyond the block reads as 0 and Has tells that apart from a 0 read.
+class TRegisterBlock {
+public:
+    TRegisterBlock() = default;
+    explicit TRegisterBlock(std::span<const std::uint16_t> Registers)
+        : FWords(Registers.begin(), Registers.end()) {}
+
+    bool Has(int Index) const { return Index >= 0 && static_cast<std::size_t>(Index) < FWords.size(); }
+    std::uint16_t At(int Index) const { return Has(Index) ? FWords[static_cast<std::size_t>(Index)] : 0; }
+    std::size_t Size() const { return FWords.size(); }
+    bool Empty() const { return FWords.empty(); }
+    std::span<const std::uint16_t> Words() const { return FWords; }
+
+private:
+    std::vector<std::uint16_t> FWords;
+};
+
+// The controller reports faults and warnings in bits 0 to 26 of a 32-bit word.
+constexpr int FaultAndWarningBitCount = 27;
+
+// One text per fault or warning bit; entries 27 to 31 stay empty.
+using TBitTexts = std::array<QString, 32>;
+
+// Texts of the fault bits and of the warning bits for a product code. A product code without its own
+// texts gives 32 empty texts, so a caller never keeps the texts of a model it had before.
+TBitTexts GetFaultTexts(TProductCode ProductCode);
+TBitTexts GetAlertTexts(TProductCode ProductCode);
+
+// Functions that an auxiliary input or output can be given; the parameter value is the position in
+// the list. Plain UTF-8 literals, so the lists are ready before any other static object needs them.
+template <std::size_t N> using TTextTable = std::array<const char*, N>;
+
+constexpr TTextTable<15> Aux_Input_Functions_Jax{
+    "Desativada",
+    "Parada de emergência",
+    "Defeito no carregador",
+    "Baixo nível de combustível",
+    "Falha no arrefecimento",
+    "Reset remoto",
+    "Partida remota com carga",
+    "Partida condicionada",
+    "Inibir horário de ponta",
+    "Pressostato",
+    "Termostato",
+    "Partida Remota Sem Carga",
+    "Partida Remota em Modo Escravo",
+    "Motor funcionando",
+    "Trocar Tensão Nominal",
+};
+
+constexpr TTextTable<12> Aux_Output_Functions_Jax{
+    "Saída Desativada", "Estrangulador",         "Pré-aquecimento de vela",
+    "Partida",          "Relé de funcionamento", "Modo automático",
+    "Alarme sonoro",    "Relé liga/desliga CRD", "Relé liga/desliga CGR",
+    "Pré-aquecedor",    "Marcha lenta",          "Bomba de transferência de diesel",
+};
+
+constexpr TTextTable<14> Aux_Input_Functions_Mirk{
+    "Desativada",
+    "Parada de emergência",
+    "Defeito no carregador",
+    "Baixo nível de combustível",
+    "Falha de arrefecimento",
+    "Motor funcionando",
+    "Partida remota com carga",
+    "Partida remota sem carga",
+    "Partida condicionada",
+    "Termostato",
+    "Pressostato",
+    "Confirma CRD Fechada",
+    "Confirma CGR Fechada",
+    "Trocar tensão nominal",
+};
+
+constexpr TTextTable<11> Aux_Output_Functions_Mirk{
+    "Desativada",
+    "Estrangulador",
+    "Aquecedor de vela (preglow)",
+    "Acionar motor de partida",
+    "Acionar válvula de combustível",
+    "Sinalizar GMG em modo automático",
+    "Alarme sonoro",
+    "Relé liga/desliga CRD",
+    "Relé liga/desliga CGR",
+    "Pré-aquecedor",
+    "Bomba de transferência de diesel",
+};
+
+constexpr TTextTable<13> Aux_Input_Functions_Orvane_200{
+    "Desativada",
+    "Parada de emergência",
+    "Defeito no carregador",
+    "Baixo nível de combustível",
+    "Falha no arrefecimento",
+    "Reset remoto",
+    "Partida remota com carga",
+    "Partida condicionada",
+    "Inibir horário de ponta",
+    "Pressostato",
+    "Termostato",
+    "Partida Remota Sem Carga",
+    "Motor funcionando",
+};
+
+constexpr TTextTable<15> Aux_Output_Functions_Orvane_200{
+    "Saída Desativada",
+    "Estrangulador",
+    "Pré-aquecimento de vela",
+    "Partida",
+    "Acionar válvula de combustível",
+    "Pré-aquecedor",
+    "Modo inibido",
+    "Modo manual",
+    "Modo automático",
+    "Alarme sonoro",
+    "Relé liga/desliga CRD",
+    "Relé liga/desliga CGR",
+    "Banco de capacitores",
+    "Marcha lenta",
+    "ByPass sincronismo",
+};
+
+namespace TextTableDetail {
+template <std::size_t M, std::size_t N> constexpr TTextTable<M> FirstOf(const TTextTable<N>& Table) {
+    static_assert(M <= N);
+    TTextTable<M> result{};
+    for (std::size_t i = 0; i < M; ++i)
+        result[i] = Table[i];
+    return result;
+}
+
+template <std::size_t N> constexpr TTextTable<N + 1> Appended(const TTextTable<N>& Table, const char* Text) {
+    TTextTable<N + 1> result{};
+    for (std::size_t i = 0; i < N; ++i)
+        result[i] = Table[i];
+    result[N] = Text;
+    return result;
+}
+} // namespace TextTableDetail
+
+// The older Q71Mirk 300 firmware stops before the diesel transfer pump.
+constexpr TTextTable<10> Aux_Output_Functions_Mirk_300 =
+    TextTableDetail::FirstOf<10>(Aux_Output_Functions_Mirk);
+
+constexpr TTextTable<13> Aux_Input_Functions_Orvane_Zuvix = Aux_Input_Functions_Orvane_200;
+
+constexpr TTextTable<16> Aux_Output_Functions_Orvane_Zuvix =
+    TextTableDetail::Appended(Aux_Output_Functions_Orvane_200, "Bomba de transferência de diesel");
+
+// A text table as the strings a list control takes.
+QStringList ToStringList(std::span<const char* const> Table);
