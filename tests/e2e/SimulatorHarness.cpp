@@ -1,0 +1,165 @@
+#include "SimulatorHarness.h"
+
+#include "Ctlsim.Fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+constexpr int StartTimeoutMs = 10000;
+
+// Reads the process's current channel until `text` has appeared `count` times in all it has said.
+bool WaitForOutput(QProcess& process, QByteArray& seen, const QByteArray& text, int count) {
+    QElapsedTimer clock;
+    clock.start();
+    while (seen.count(text) < count) {
+        const int left = StartTimeoutMs - static_cast<int>(clock.elapsed());
+        if (left <= 0 || process.state() != QProcess::Running)
+            return false;
+        if (process.waitForReadyRead(left))
+            seen += process.readAll();
+    }
+    return true;
+}
+
+} // namespace
+
+SimulatorHarness::SimulatorHarness() = default;
+
+SimulatorHarness::~SimulatorHarness() { Stop(); }
+
+QString SimulatorHarness::FixturePath(const QString& fixture) {
+    if (QFileInfo(fixture).isAbsolute())
+        return fixture;
+    return QDir(QStringLiteral(TELVARO_CTLSIM_FIXTURES)).filePath(fixture);
+}
+
+std::vector<std::uint16_t> SimulatorHarness::FixtureImage(const QString& fixture) {
+    std::string error;
+    auto image = ctlsim::LoadFixture(FixturePath(fixture).toStdString(), error);
+    return image ? std::move(*image) : std::vector<std::uint16_t>{};
+}
+
+QString SimulatorHarness::LogPath() const { return FDir ? FDir->filePath(QStringLiteral("requests.log")) : QString(); }
+
+bool SimulatorHarness::StartPair() {
+    const QString controllerEnd = FDir->filePath(QStringLiteral("controller"));
+    const QString programEnd = FDir->filePath(QStringLiteral("program"));
+    QFile::remove(controllerEnd);
+    QFile::remove(programEnd);
+    FSocat.setReadChannel(QProcess::StandardError);
+    FSocat.start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"),
+                                           QStringLiteral("pty,raw,echo=0,link=") + controllerEnd,
+                                           QStringLiteral("pty,raw,echo=0,link=") + programEnd});
+    QByteArray said;
+    // socat creates both links before it reports its transfer loop.
+    if (!FSocat.waitForStarted(StartTimeoutMs) ||
+        !WaitForOutput(FSocat, said, QByteArrayLiteral("starting data transfer loop"), 1)) {
+        FError = QStringLiteral("socat did not start: ") + QString::fromLocal8Bit(said + FSocat.readAll());
+        return false;
+    }
+    FProgramPort = QFileInfo(programEnd).symLinkTarget();
+    if (FProgramPort.isEmpty()) {
+        FError = QStringLiteral("socat made no link at ") + programEnd;
+        return false;
+    }
+    return true;
+}
+
+bool SimulatorHarness::WaitForServing(int servingLines) {
+    QByteArray seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (FServingLines < servingLines) {
+        const int left = StartTimeoutMs - static_cast<int>(clock.elapsed());
+        if (left <= 0 || FSimulator.state() != QProcess::Running || !FSimulator.waitForReadyRead(left)) {
+            FError = QStringLiteral("ctlsim is not serving: ") + QString::fromLocal8Bit(seen);
+            return false;
+        }
+        const QByteArray output = FSimulator.readAll();
+        seen += output;
+        FServingLines += static_cast<int>(output.count("ctlsim: serving"));
+    }
+    return true;
+}
+
+bool SimulatorHarness::Start(const QString& fixture, const QStringList& options) {
+    Stop();
+    FError.clear();
+    FServingLines = 0;
+    FDir = std::make_unique<QTemporaryDir>();
+    if (!FDir->isValid()) {
+        FError = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (!StartPair())
+        return false;
+    FSimulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FSimulator.start(QStringLiteral(TELVARO_CTLSIM_PATH),
+                     QStringList{QStringLiteral("--device"), FDir->filePath(QStringLiteral("controller")),
+                                 QStringLiteral("--fixture"), FixturePath(fixture), QStringLiteral("--log"),
+                                 LogPath()} +
+                         options);
+    if (!FSimulator.waitForStarted(StartTimeoutMs)) {
+        FError = QStringLiteral("ctlsim did not start: ") + FSimulator.errorString();
+        return false;
+    }
+    return WaitForServing(1);
+}
+
+void SimulatorHarness::Stop() {
+    // SIGTERM first: the simulator and socat clean up after themselves when asked.
+    for (QProcess* process : {&FSimulator, &FSocat}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    FProgramPort.clear();
+}
+
+void SimulatorHarness::Unplug() {
+    if (FSocat.state() == QProcess::NotRunning)
+        return;
+    FSocat.kill();
+    FSocat.waitForFinished(3000);
+    FProgramPort.clear();
+}
+
+bool SimulatorHarness::Replug() {
+    if (!FDir || FSimulator.state() != QProcess::Running) {
+        FError = QStringLiteral("the simulator is not running");
+        return false;
+    }
+    Unplug();
+    if (!StartPair())
+        return false;
+    return WaitForServing(FServingLines + 1);
+}
+
+std::vector<SimulatorHarness::Request> SimulatorHarness::Requests() const {
+    std::vector<Request> requests;
+    QFile file(LogPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return requests;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < 4)
+            continue;
+        Request request;
+        request.ms = fields[0].toLongLong();
+        request.function = fields[1].toInt();
+        request.start = fields[2].toInt();
+        request.countOrValue = fields[3].toInt();
+        request.faults = fields.mid(4);
+        requests.push_back(request);
+    }
+    return requests;
+}

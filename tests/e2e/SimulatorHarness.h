@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The controller simulator (ctlsim) on one end of a private socat pty pair; the program under test opens
+// the other end. Every harness has its own pair, so tests using it can run in parallel. Everything it
+// started is stopped by Stop() and by the destructor.
+class SimulatorHarness {
+public:
+    // One line of the simulator's request log.
+    struct Request {
+        qint64 ms = 0;         // since the simulator started
+        int function = 0;      // 3, 6, 16, ...
+        int start = 0;         // start register
+        int countOrValue = 0;  // register count, or the value written by function 6
+        QStringList faults;    // faults the simulator applied to this request ("silent", "bad-crc", ...)
+    };
+
+    SimulatorHarness();
+    ~SimulatorHarness();
+
+    SimulatorHarness(const SimulatorHarness&) = delete;
+    SimulatorHarness& operator=(const SimulatorHarness&) = delete;
+
+    // Starts the pair and the simulator with `fixture` (a file name in the fixtures folder, or a path) and
+    // extra ctlsim options such as {"--silent", "#1"}. Returns false, with ErrorText(), on failure.
+    bool Start(const QString& fixture, const QStringList& options = {});
+    void Stop();
+
+    // The device path the program under test opens (the pty itself, not a link).
+    QString ProgramPort() const { return FProgramPort; }
+    QString LogPath() const;
+    QString ErrorText() const { return FError; }
+
+    // The request log as it stands now. The simulator writes a request's line before it answers.
+    std::vector<Request> Requests() const;
+
+    // Ends the pty pair, as when the serial adapter is pulled out; the simulator waits for its line.
+    void Unplug();
+    // A new pair at the same paths (the program's end gets a new device path); returns once the
+    // simulator serves it again, with its registers as they were.
+    bool Replug();
+
+    static QString FixturePath(const QString& fixture);
+    // Registers 0 to 21000 as the fixture file gives them; empty when it cannot be read.
+    static std::vector<std::uint16_t> FixtureImage(const QString& fixture);
+
+private:
+    bool StartPair();
+    bool WaitForServing(int servingLines);
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QProcess FSocat;
+    QProcess FSimulator;
+    QString FProgramPort;
+    QString FError;
+    int FServingLines = 0;
+};
+
+// Runs the Qt event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
+template <typename Condition> bool WaitUntil(Condition condition, int timeoutMs = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    // The tick wakes the loop to look at the condition and the clock even when nothing else happens.
+    QTimer tick;
+    tick.start(5);
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return condition();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}

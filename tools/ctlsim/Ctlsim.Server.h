@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Ctlsim.Faults.h"
+
+#include <modbus.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace ctlsim {
+
+struct TServerSettings {
+    std::string device;
+    int address = 1;
+    std::string logPath; // empty: no request log
+    std::vector<std::uint16_t> image;
+    TFaultPlan faults;
+};
+
+// The Modbus RTU server on one serial device, 19200 8N1. Answers are built by libmodbus; the faults
+// only change what reaches the line, and when.
+class TServer {
+public:
+    explicit TServer(TServerSettings settings);
+    ~TServer();
+
+    TServer(const TServer&) = delete;
+    TServer& operator=(const TServer&) = delete;
+
+    // Serves until RequestStop(); returns the process exit code. When the device goes away (the pty pair
+    // was closed) it waits for the same path to come back and serves it again, keeping its registers.
+    int Run();
+
+    // Safe to call from a signal handler.
+    static void RequestStop();
+
+private:
+    bool Attach();
+    void Detach();
+    void Handle(const std::uint8_t* query, int length);
+    std::vector<std::uint8_t> BuildAnswer(const std::uint8_t* query, int length, bool exception);
+    void Log(std::int64_t elapsedMs, const TRequest& request, const std::string& tags);
+    void Write(const std::vector<std::uint8_t>& bytes, bool paced);
+    std::int64_t ElapsedMs() const;
+
+    TServerSettings FSettings;
+    modbus_t* FContext = nullptr;
+    modbus_mapping_t* FMapping = nullptr;
+    int FCapture[2] = {-1, -1};
+    std::FILE* FLog = nullptr;
+    bool FAttached = false;
+    unsigned FRequestNumber = 0;
+    std::int64_t FStartNs = 0;
+};
+
+} // namespace ctlsim
