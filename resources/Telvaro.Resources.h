@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+// Paths of the pictures compiled into the program. Every one is our own drawing.
+namespace TelvaroPictures {
+// Default parts of the gauges.
+inline constexpr char FrameDefault[] = ":/telvaro/gauge-bezel.svg";
+inline constexpr char NeedleDefault[] = ":/telvaro/gauge-needle.svg";
+inline constexpr char LogoDefault[] = ":/telvaro/logo.svg";
+inline constexpr char ScaleTypeDefault[] = ":/telvaro/scale-linear.svg";
+inline constexpr char DialNeedle[] = ":/telvaro/dial-needle.svg";
+// The program's own mark, also shown on the offline page.
+inline constexpr char ProgramLogo[] = ":/telvaro/logo.svg";
+// Double command buttons: engine on/off and breaker close/open.
+inline constexpr char EngineStart[] = ":/telvaro/button-engine-start.svg";
+inline constexpr char EngineStop[] = ":/telvaro/button-engine-stop.svg";
+inline constexpr char BreakerClose[] = ":/telvaro/breaker-close.svg";
+inline constexpr char BreakerOpen[] = ":/telvaro/breaker-open.svg";
+// Engine readings.
+inline constexpr char IconTemperature[] = ":/telvaro/icon-temperature.svg";
+inline constexpr char IconBattery[] = ":/telvaro/icon-battery.svg";
+inline constexpr char IconEngine[] = ":/telvaro/icon-engine.svg";
+inline constexpr char IconOil[] = ":/telvaro/icon-oil.svg";
+inline constexpr char IconFuel[] = ":/telvaro/icon-fuel.svg";
+// Main window tool bar.
+inline constexpr char ToolConnect[] = ":/telvaro/toolbar-connect.svg";
+inline constexpr char ToolSettings[] = ":/telvaro/toolbar-settings.svg";
+inline constexpr char ToolDisconnect[] = ":/telvaro/toolbar-disconnect.svg";
+} // namespace TelvaroPictures
+
+// Registers the compiled-in pictures. A static library's resources are only guaranteed to be
+// present once this has run; it is cheap and safe to call more than once.
+void InitTelvaroResources();
+
+// Every picture path above, once each.
+QStringList AllTelvaroPictures();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// One reading, right-aligned over a thin white line.
+class TfraMeasureDisplay : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfraMeasureDisplay(QWidget* Parent = nullptr);
+
+    void SetValue(const QString& Value);
+    QString Text() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QLabel* lblValue = nullptr;
+};

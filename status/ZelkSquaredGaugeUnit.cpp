@@ -1,0 +1,251 @@
+#include "ZelkSquaredGaugeUnit.h"
+
+#include "Status.Colors.h"
+#include "Status.Reading.h"
+#include "Telvaro.Resources.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr qreal Design = TZelkSquaredGauge::DesignSize;
+constexpr qreal BackgroundMargin = 15;
+constexpr QSizeF LabelBox{62, 28};
+constexpr qreal LabelRadius = 0.89;
+
+QFont ArialFont(qreal PixelSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelSize))));
+    return font;
+}
+
+} // namespace
+
+unsigned TicksCount(TTicksType Ticks) {
+    return Ticks == tkSix ? 6U : 7U;
+}
+
+bool SameSingle(float A, float B) {
+    const float epsilon = std::max(std::min(std::fabs(A), std::fabs(B)) * 1e-4F, 1e-4F);
+    return std::fabs(A - B) <= epsilon;
+}
+
+float SquareNeedleAngle(float Value, float ValueMax) {
+    if (ValueMax == 0.0F)
+        return 0.0F;
+    const float angle = 90.0F / ValueMax * Value;
+    if (std::isnan(angle))
+        return 92.0F;
+    return std::clamp(angle, -5.0F, 92.0F);
+}
+
+QString SquareScaleLabel(float ValueMax, unsigned Ticks, unsigned j) {
+    if (Ticks < 2)
+        return FormatGeneral(0.0);
+    return FormatGeneral(static_cast<double>(ValueMax) / (Ticks - 1) * j);
+}
+
+TSquareGaugeGeometry SquareGaugeGeometry(const QSizeF& Size) {
+    const qreal w = Size.width();
+    const qreal h = Size.height();
+    TSquareGaugeGeometry g;
+    g.Needle = QRectF(0.123 * w, 0.8282 * h, 0.7485 * w, 0.04901 * h);
+    g.Pivot = QPointF(g.Needle.right(), g.Needle.top() + g.Needle.height() / 2);
+    g.Radius = g.Needle.width();
+    g.Title = QRectF(90 / Design * w, 281 / Design * h, 151 / Design * w, 30 / Design * h);
+    g.TitleFontSize = 12 / Design * w;
+    g.Unit = QRectF(24 / Design * w, 47 / Design * h, 97 / Design * w, 41 / Design * h);
+    g.UnitFontSize = 36 / Design * w;
+    g.Logo = QRectF(171 / Design * w, 165 / Design * h, 50 / Design * w, 50 / Design * h);
+    g.ScaleType = QRectF(39 / Design * w, 281 / Design * h, 50 / Design * w, 30 / Design * h);
+    return g;
+}
+
+TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks) {
+    TSquareScale scale;
+    if (Ticks < 2)
+        return scale;
+    const TSquareGaugeGeometry g = SquareGaugeGeometry(Size);
+    const qreal r = g.Radius;
+    const unsigned steps = (Ticks - 1) * 5;
+    const QSizeF major(11 / Design * Size.width(), 5 / Design * Size.height());
+    const QSizeF minor(4 / Design * Size.width(), 4 / Design * Size.height());
+    for (unsigned k = 0; k <= steps; ++k) {
+        const float a = 180.0F + (90.0F / static_cast<float>(steps)) * static_cast<float>(k);
+        const double t = static_cast<double>(a) * std::numbers::pi / 180.0;
+        const QPointF direction(std::cos(t), std::sin(t));
+        const QPointF tip = g.Pivot + direction * r;
+        if (k % 5 == 0) {
+            const unsigned j = k / 5;
+            const QPointF centre = g.Pivot + direction * (LabelRadius * r);
+            QRectF box(QPointF(), LabelBox);
+            box.moveCenter(centre);
+            scale.Labels.push_back({box, SquareScaleLabel(ValueMax, Ticks, j), 18 / Design * Size.width()});
+            scale.Major.push_back({tip, static_cast<qreal>(a) - 180.0, major});
+        } else {
+            scale.Minor.push_back({tip, static_cast<qreal>(a) - 180.0, minor});
+        }
+    }
+    return scale;
+}
+
+TZelkSquaredGauge::TZelkSquaredGauge(QWidget* Parent) : QWidget(Parent) {
+    InitTelvaroResources();
+    resize(DesignSize, DesignSize);
+    FAnimation = new QVariantAnimation(this);
+    connect(FAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& Angle) {
+        FNeedleRotation = Angle.toFloat();
+        update();
+    });
+    const auto repaint = [this] { update(); };
+    FFrame.SetOnChange(repaint);
+    FBackGround.SetOnChange(repaint);
+    FNeedle.SetOnChange(repaint);
+
+    QLinearGradient gradient(QPointF(1, 0.8), QPointF(0, 0.2));
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor::fromRgba(StatusColors::GaugeGradientDarkArgb));
+    gradient.setColorAt(1, QColor::fromRgba(StatusColors::GaugeGradientLightArgb));
+    FBackGround.SetFill(QBrush(gradient));
+    FBackGround.SetMargins(QMarginsF(BackgroundMargin, BackgroundMargin, BackgroundMargin, BackgroundMargin));
+    FFrame.SetBitmap(TPicture::FromSvg(TelvaroPictures::FrameDefault));
+    FNeedle.SetBitmap(TPicture::FromSvg(TelvaroPictures::NeedleDefault));
+    FLogo = TPicture::FromSvg(TelvaroPictures::LogoDefault);
+    FScaleType = TPicture::FromSvg(TelvaroPictures::ScaleTypeDefault);
+    SetTicks(tkSeven);
+}
+
+TZelkSquaredGauge::~TZelkSquaredGauge() {
+    FAnimation->stop();
+}
+
+QSize TZelkSquaredGauge::sizeHint() const {
+    return {DesignSize, DesignSize};
+}
+
+TSquareGaugeGeometry TZelkSquaredGauge::Geometry() const {
+    return SquareGaugeGeometry(size());
+}
+
+bool TZelkSquaredGauge::IsNeedleMoving() const {
+    return FAnimation->state() == QAbstractAnimation::Running;
+}
+
+float TZelkSquaredGauge::NeedleAngle() const {
+    return SquareNeedleAngle(FValue, FValueMax);
+}
+
+void TZelkSquaredGauge::SetValue(float Value) {
+    FValue = Value;
+    // A needle under way finishes its swing; the newest value shows at the next write.
+    if (IsNeedleMoving())
+        return;
+    FAnimation->setStartValue(FNeedleRotation);
+    FAnimation->setEndValue(NeedleAngle());
+    FAnimation->setDuration(AnimationMs);
+    FAnimation->setEasingCurve(QEasingCurve::OutQuad);
+    FAnimation->start();
+}
+
+void TZelkSquaredGauge::SetValueMax(float ValueMax) {
+    if (SameSingle(ValueMax, FValueMax))
+        return;
+    FValueMax = ValueMax;
+    PositionScale();
+    if (IsNeedleMoving())
+        FAnimation->stop();
+    FNeedleRotation = NeedleAngle();
+    update();
+}
+
+void TZelkSquaredGauge::SetTicks(TTicksType Ticks) {
+    FTicksType = Ticks;
+    FTicks = TicksCount(Ticks);
+    PositionScale();
+}
+
+void TZelkSquaredGauge::SetUnitText(const QString& Unit) {
+    if (Unit == FUnitText)
+        return;
+    FUnitText = Unit;
+    update();
+}
+
+void TZelkSquaredGauge::SetText(const QString& Text) {
+    if (Text == FText)
+        return;
+    FText = Text;
+    update();
+}
+
+void TZelkSquaredGauge::PositionScale() {
+    FScale = SquareScale(size(), FValueMax, FTicks);
+    FScaleSize = size();
+    update();
+}
+
+const TSquareScale& TZelkSquaredGauge::Scale() const {
+    // A hidden widget learns of a resize only when shown; the scale follows the size it has now.
+    if (FScaleSize != size()) {
+        FScale = SquareScale(size(), FValueMax, FTicks);
+        FScaleSize = size();
+    }
+    return FScale;
+}
+
+void TZelkSquaredGauge::resizeEvent(QResizeEvent*) {
+    PositionScale();
+}
+
+void TZelkSquaredGauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF whole = rect();
+    const TSquareGaugeGeometry g = Geometry();
+
+    FBackGround.Paint(painter, whole);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(StatusColors::TickArgb));
+    const TSquareScale& scale = Scale();
+    for (const auto* ticks : {&scale.Major, &scale.Minor}) {
+        for (const TScaleTick& tick : *ticks) {
+            painter.save();
+            painter.translate(tick.Position);
+            painter.rotate(tick.Angle);
+            painter.drawRect(QRectF(0, -tick.Size.height() / 2, tick.Size.width(), tick.Size.height()));
+            painter.restore();
+        }
+    }
+
+    painter.setPen(QColor::fromRgba(StatusColors::TickArgb));
+    for (const TScaleLabel& label : scale.Labels) {
+        painter.setFont(ArialFont(label.FontSize));
+        painter.drawText(label.Box, Qt::AlignCenter | Qt::TextDontClip, label.Text);
+    }
+    painter.setFont(ArialFont(g.UnitFontSize));
+    painter.drawText(g.Unit, Qt::AlignCenter | Qt::TextDontClip, FUnitText);
+    QFont titleFont(QStringLiteral("Arial Rounded MT"));
+    titleFont.setPixelSize(std::max(1, static_cast<int>(std::lround(g.TitleFontSize))));
+    painter.setFont(titleFont);
+    painter.drawText(g.Title, Qt::AlignCenter | Qt::TextDontClip, FText);
+
+    FLogo.Draw(painter, g.Logo, TImageWrapMode::Fit);
+    FScaleType.Draw(painter, g.ScaleType, TImageWrapMode::Fit);
+
+    painter.save();
+    painter.translate(g.Pivot);
+    painter.rotate(FNeedleRotation);
+    FNeedle.Paint(painter,
+                  QRectF(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height()));
+    painter.restore();
+
+    FFrame.Paint(painter, whole);
+}

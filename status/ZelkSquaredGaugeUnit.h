@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Status.Picture.h"
+#include "ZelkSquareGaugeComponent.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QVariantAnimation;
+
+enum TTicksType : std::uint8_t { tkSix = 0, tkSeven = 1 };
+
+unsigned TicksCount(TTicksType Ticks);
+
+// Equality of two single-precision values within a relative 1e-4 (at least 1e-4 absolute).
+bool SameSingle(float A, float B);
+
+// Needle angle in degrees: 0 points left (value zero), 90 straight up (full scale), limited to
+// -5..92. A zero full scale leaves the needle at 0.
+float SquareNeedleAngle(float Value, float ValueMax);
+
+// Text of major label j for a full scale divided into Ticks - 1 steps.
+QString SquareScaleLabel(float ValueMax, unsigned Ticks, unsigned j);
+
+// Where the parts of a square gauge of the given size go.
+struct TSquareGaugeGeometry {
+    QRectF Needle;
+    QPointF Pivot; // middle of the needle's right end; the scale's centre
+    qreal Radius = 0;
+    QRectF Title;
+    qreal TitleFontSize = 0;
+    QRectF Unit;
+    qreal UnitFontSize = 0;
+    QRectF Logo;
+    QRectF ScaleType;
+};
+TSquareGaugeGeometry SquareGaugeGeometry(const QSizeF& Size);
+
+// A tick: a small bar whose left end's middle sits at Position, turned by Angle degrees about it.
+struct TScaleTick {
+    QPointF Position;
+    qreal Angle = 0;
+    QSizeF Size;
+};
+struct TScaleLabel {
+    QRectF Box;
+    QString Text;
+    qreal FontSize = 0;
+};
+struct TSquareScale {
+    std::vector<TScaleTick> Major;
+    std::vector<TScaleTick> Minor;
+    std::vector<TScaleLabel> Labels;
+};
+TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks);
+
+// A square gauge: bezel, gradient face, a quarter-circle scale and a needle that swings through
+// 90 degrees with an eased animation, with unit, title, logo and scale-type mark.
+class TZelkSquaredGauge : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int DesignSize = 326;
+    static constexpr int AnimationMs = 3000;
+
+    explicit TZelkSquaredGauge(QWidget* Parent = nullptr);
+    ~TZelkSquaredGauge() override;
+
+    TFrame* Frame() { return &FFrame; }
+    TFrame* BackGround() { return &FBackGround; }
+    TFrame* Needle() { return &FNeedle; }
+    void SetFrame(const TFrame& Source) { FFrame.Assign(Source); }
+    void SetBackGround(const TFrame& Source) { FBackGround.Assign(Source); }
+    void SetNeedle(const TFrame& Source) { FNeedle.Assign(Source); }
+
+    float ValueMax() const { return FValueMax; }
+    void SetValueMax(float ValueMax);
+    float Value() const { return FValue; }
+    void SetValue(float Value);
+    TTicksType Ticks() const { return FTicksType; }
+    void SetTicks(TTicksType Ticks);
+    QString UnitText() const { return FUnitText; }
+    void SetUnitText(const QString& Unit);
+    QString Text() const { return FText; }
+    void SetText(const QString& Text);
+    const TPicture& imgLogo() const { return FLogo; }
+    const TPicture& imgScaleType() const { return FScaleType; }
+
+    // The angle the needle stands at now, and the animation that moves it.
+    float NeedleRotation() const { return FNeedleRotation; }
+    float NeedleAngle() const;
+    QVariantAnimation* NeedleAnimation() const { return FAnimation; }
+    // The scale as placed for the gauge's current size.
+    const TSquareScale& Scale() const;
+    TSquareGaugeGeometry Geometry() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    void PositionScale();
+    bool IsNeedleMoving() const;
+
+    TFrame FFrame;
+    TFrame FBackGround;
+    TFrame FNeedle;
+    mutable TSquareScale FScale;
+    mutable QSize FScaleSize;
+    unsigned FTicks = 7;
+    TTicksType FTicksType = tkSeven;
+    float FValueMax = 300;
+    float FValue = 0;
+    float FNeedleRotation = 0;
+    QString FUnitText = QStringLiteral("A");
+    QString FText = QStringLiteral("Zelk Squared Gauge");
+    TPicture FLogo;
+    TPicture FScaleType;
+    QVariantAnimation* FAnimation = nullptr;
+};

@@ -1,0 +1,232 @@
+#include "Command.Button.Double.Motor.h"
+#include "Command.Button.Double.Switch.h"
+#include "Command.Button.h"
+#include "StatusTestSupport.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Lime = 0xFF00FF00;
+constexpr QRgb Grey = 0xFF808080;
+
+struct TRuleCase {
+    const char* Name;
+    TButtonType Type;
+    TControllerLeds Leds;
+    bool Interlock;
+    TDoubleButtonState Expected; // activate, deactivate, blink, lamp
+};
+
+void PrintTo(const TRuleCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+class DoubleButtonRules : public ::testing::TestWithParam<TRuleCase> {};
+
+TEST_P(DoubleButtonRules, FollowTheLedWord) {
+    const TRuleCase& c = GetParam();
+    EXPECT_EQ(DoubleButtonState(c.Type, c.Leds, c.Interlock), c.Expected) << c.Name;
+}
+
+const TRuleCase RuleCases[] = {
+    {"automatic_motor",
+     BT_MOTOR,
+     LedsOf({LED_AUTO, LED_GENSET_OK, LED_MAINS_OK}),
+     true,
+     {false, false, false, false}},
+    {"automatic_genset",
+     BT_GENSET,
+     LedsOf({LED_AUTO, LED_GENSET_OK, LED_MAINS_OK}),
+     true,
+     {false, false, false, false}},
+    {"automatic_mains",
+     BT_MAINS,
+     LedsOf({LED_AUTO, LED_GENSET_OK, LED_MAINS_OK}),
+     false,
+     {false, false, false, false}},
+    {"manual_alone_motor", BT_MOTOR, LedsOf({LED_MANUAL}), true, {true, true, false, false}},
+    {"manual_alone_genset", BT_GENSET, LedsOf({LED_MANUAL}), true, {false, false, false, false}},
+    {"manual_alone_mains", BT_MAINS, LedsOf({LED_MANUAL}), true, {false, false, false, false}},
+    {"interlock_keeps_gcb_open",
+     BT_GENSET,
+     LedsOf({LED_MANUAL, LED_GENSET_OK, LED_MCB_CLOSED}),
+     true,
+     {false, false, false, false}},
+    {"no_interlock_lets_gcb_close",
+     BT_GENSET,
+     LedsOf({LED_MANUAL, LED_GENSET_OK, LED_MCB_CLOSED}),
+     false,
+     {true, false, false, false}},
+    {"stop_needs_gcb_open",
+     BT_MOTOR,
+     LedsOf({LED_MANUAL, LED_GCB_CLOSED}),
+     true,
+     {true, false, false, false}},
+    {"engine_busy", BT_MOTOR, LedsOf({LED_MANUAL, LED_ENGINE_BUSY}), true, {false, false, true, false}},
+    {"engine_running", BT_MOTOR, LedsOf({LED_MANUAL, LED_ENGINE_RUNNING}), true, {false, true, false, true}},
+    {"fault_blocks_start_only", BT_MOTOR, LedsOf({LED_MANUAL, LED_FAULT}), true, {false, true, false, false}},
+    {"gcb_closed_may_open",
+     BT_GENSET,
+     LedsOf({LED_MANUAL, LED_GENSET_OK, LED_GCB_CLOSED}),
+     true,
+     {false, true, false, true}},
+    {"gcb_busy",
+     BT_GENSET,
+     LedsOf({LED_MANUAL, LED_GENSET_OK, LED_GCB_BUSY}),
+     true,
+     {false, false, true, false}},
+    {"genset_not_ok", BT_GENSET, LedsOf({LED_MANUAL, LED_GCB_CLOSED}), true, {false, false, false, true}},
+    {"mcb_may_close", BT_MAINS, LedsOf({LED_MANUAL, LED_MAINS_OK}), true, {true, false, false, false}},
+    {"interlock_blocks_mcb_with_gcb_closed",
+     BT_MAINS,
+     LedsOf({LED_MANUAL, LED_MAINS_OK, LED_MCB_CLOSED, LED_GCB_CLOSED}),
+     true,
+     {false, false, false, true}},
+    {"no_interlock_mcb_may_open",
+     BT_MAINS,
+     LedsOf({LED_MANUAL, LED_MAINS_OK, LED_MCB_CLOSED, LED_GCB_CLOSED}),
+     false,
+     {false, true, false, true}},
+    {"mcb_busy",
+     BT_MAINS,
+     LedsOf({LED_MANUAL, LED_MAINS_OK, LED_MCB_BUSY}),
+     true,
+     {false, false, true, false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DoubleButtonRules, ::testing::ValuesIn(RuleCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct TSent {
+    std::vector<TDeviceCommand> Commands;
+    TNotifyCommand Callback() {
+        return [this](TDeviceCommand Command) { Commands.push_back(Command); };
+    }
+};
+
+TEST(DoubleButton, MainsHalvesSendTheirCodesIncludingZero) {
+    TSent sent;
+    TfraCommandDoubleButtonSwitch button;
+    button.Init(BT_MAINS, QStringLiteral("REDE"), sent.Callback(), sent.Callback(), DC_MCB_ON, DC_MCB_OFF);
+    EXPECT_EQ(button.Caption(), QStringLiteral("REDE"));
+
+    button.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_MAINS_OK}));
+    ClickCentre(button.ActivateHalf());
+    button.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_MAINS_OK, LED_MCB_CLOSED}));
+    ClickCentre(button.DeactivateHalf());
+    EXPECT_EQ(sent.Commands, (std::vector<TDeviceCommand>{DC_MCB_ON, DC_MCB_OFF}));
+}
+
+TEST(DoubleButton, DisabledHalvesFadeRefuseAndSendNothing) {
+    TSent sent;
+    TfraCommandDoubleButtonMotor motor;
+    motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), sent.Callback(), sent.Callback(), DC_ENGINE_START,
+               DC_ENGINE_STOP);
+    motor.Update_Q71_Vanta(LedsOf({LED_AUTO}), false);
+    for (TCommandHalf* half : {motor.ActivateHalf(), motor.DeactivateHalf()}) {
+        EXPECT_FALSE(half->isEnabled());
+        EXPECT_DOUBLE_EQ(half->Opacity(), 0.25);
+        EXPECT_EQ(half->cursor().shape(), Qt::ForbiddenCursor);
+        ClickCentre(half);
+    }
+    EXPECT_TRUE(sent.Commands.empty());
+
+    motor.Update_Q71_Vanta(LedsOf({LED_MANUAL}), false);
+    EXPECT_DOUBLE_EQ(motor.ActivateHalf()->Opacity(), 1.0);
+    EXPECT_EQ(motor.ActivateHalf()->cursor().shape(), Qt::PointingHandCursor);
+    ClickCentre(motor.ActivateHalf());
+    EXPECT_EQ(sent.Commands, (std::vector<TDeviceCommand>{DC_ENGINE_START}));
+}
+
+TEST(DoubleButton, OrvaneLiftsTheInterlockOnlyThroughTheVantaUpdate) {
+    TfraCommandDoubleButtonSwitch gmg;
+    gmg.Init(BT_GENSET, QStringLiteral("GMG"), {}, {}, DC_GCB_ON, DC_GCB_OFF);
+    const TControllerLeds leds = LedsOf({LED_MANUAL, LED_GENSET_OK, LED_MCB_CLOSED});
+    gmg.Update_Jaxe_Quor(leds);
+    EXPECT_FALSE(gmg.ActivateHalf()->isEnabled());
+    gmg.Update_Q71_Vanta(leds, false);
+    EXPECT_FALSE(gmg.ActivateHalf()->isEnabled());
+    gmg.Update_Q71_Vanta(leds, true);
+    EXPECT_TRUE(gmg.ActivateHalf()->isEnabled());
+}
+
+TEST(DoubleButton, BusyLampBlinksAndRestartsFromTheSteadyState) {
+    TfraCommandDoubleButtonMotor motor;
+    motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+    EXPECT_EQ(motor.LedColor().rgba(), Grey);
+    ASSERT_NE(motor.BlinkTimer(), nullptr);
+    EXPECT_EQ(motor.BlinkTimer()->interval(), 250);
+    EXPECT_FALSE(motor.BlinkTimer()->isActive());
+
+    motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_BUSY}));
+    EXPECT_TRUE(motor.BlinkTimer()->isActive());
+    EXPECT_EQ(motor.LedColor().rgba(), Grey);
+    motor.BlinkTimerTick();
+    EXPECT_EQ(motor.LedColor().rgba(), Lime);
+    motor.BlinkTimerTick();
+    EXPECT_EQ(motor.LedColor().rgba(), Grey);
+    motor.BlinkTimerTick();
+
+    motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_BUSY}));
+    EXPECT_EQ(motor.LedColor().rgba(), Grey);
+    EXPECT_TRUE(motor.BlinkTimer()->isActive());
+
+    motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_RUNNING}));
+    EXPECT_FALSE(motor.BlinkTimer()->isActive());
+    EXPECT_EQ(motor.LedColor().rgba(), Lime);
+    EXPECT_TRUE(motor.IsLedOn());
+}
+
+TEST(DoubleButton, SecondInitKeepsOneTimerAndClicksBeforeInitDoNothing) {
+    TfraCommandDoubleButtonMotor motor;
+    EXPECT_EQ(motor.BlinkTimer(), nullptr);
+    ClickCentre(motor.ActivateHalf());
+    motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_BUSY}));
+    EXPECT_FALSE(motor.ActivateHalf()->isEnabled());
+
+    motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+    motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+    EXPECT_EQ(motor.findChildren<QTimer*>().size(), 1);
+}
+
+TEST(CommandButton, ClickSendsItsCodeOnlyAfterInit) {
+    TSent sent;
+    TfraCommandButton button;
+    ClickCentre(&button);
+    EXPECT_TRUE(sent.Commands.empty());
+    button.Init(QStringLiteral("Limpar Falhas"), DC_CLEAR_FAULTS, sent.Callback());
+    EXPECT_EQ(button.findChild<QLabel*>(QStringLiteral("lblButton"))->text(),
+              QStringLiteral("Limpar Falhas"));
+    ClickCentre(&button);
+    EXPECT_EQ(sent.Commands, (std::vector<TDeviceCommand>{DC_CLEAR_FAULTS}));
+}
+
+TEST(CommandButton, PressDimsUntilThePointerLeaves) {
+    TfraCommandButton button;
+    button.Init(QStringLiteral("Manual"), DC_MANUAL, {});
+    ClickCentre(&button);
+    EXPECT_DOUBLE_EQ(button.ButtonOpacity(), 0.5);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_DOUBLE_EQ(button.ButtonOpacity(), 1.0);
+}
+
+TEST(CommandButton, LampLitLimeOrGrey) {
+    TfraCommandButton button;
+    EXPECT_EQ(button.LedColor().rgba(), Grey);
+    button.Update(true);
+    EXPECT_TRUE(button.IsLedOn());
+    EXPECT_EQ(button.LedColor().rgba(), Lime);
+    button.Update(false);
+    EXPECT_FALSE(button.IsLedOn());
+    EXPECT_EQ(button.LedColor().rgba(), Grey);
+}
+
+} // namespace

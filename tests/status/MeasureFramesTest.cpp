@@ -1,0 +1,201 @@
+#include "Status.Icon.OneLabelBelow.h"
+#include "Status.Measure.Display.h"
+#include "Status.Measure.ThreeValues.h"
+#include "Status.Panel.Icons.h"
+#include "StatusTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+QString Shown(const TfraStatusMeasureThreeValues& Column, int Number) {
+    return Column.Display(Number)->Text();
+}
+
+std::vector<bool> Visible(const TfraStatusMeasureThreeValues& Column) {
+    return {!Column.Display(1)->isHidden(), !Column.Display(2)->isHidden(), !Column.Display(3)->isHidden(),
+            !Column.Display(4)->isHidden()};
+}
+
+TEST(MeasureColumn, UnitsAndDecimalsPerType) {
+    TScopedLocale locale(QLocale::c());
+    struct TCase {
+        TMeasureType Type;
+        float Value;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {Mains_Line_Neutral, 220.4F, "220 V"}, {Mains_Line_Line, 380.6F, "381 V"},
+        {Genset_Line_Neutral, 127, "127 V"},   {Genset_Line_Line, 440, "440 V"},
+        {Load_Line_Neutral, 41, "41 A"},       {Power_True, 12.34F, "12.3 kW"},
+        {Power_Reactive, 8.4F, "8.4 kVAr"},    {Power_Apparent, 12.3F, "12.3 kVA"},
+        {Power_Factor, 0.95F, "0.95  "},       {Frequency, 60, "60.0 Hz"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FormatMeasure(c.Value, c.Type), QString::fromLatin1(c.Text)) << int(c.Type);
+}
+
+TEST(MeasureColumn, StartsWithThreeDashedDisplays) {
+    TfraStatusMeasureThreeValues column;
+    EXPECT_EQ(Visible(column), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(Shown(column, 1), QStringLiteral("---"));
+    EXPECT_EQ(column.Display(4)->toolTip(), QStringLiteral("Fator de potência médio"));
+}
+
+TEST(MeasureColumn, FrequencyShowsOneValue) {
+    TScopedLocale locale(QLocale::c());
+    TfraStatusMeasureThreeValues three;
+    three.Update(60, 59.9F, 60.1F, Frequency);
+    EXPECT_EQ(Visible(three), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(Shown(three, 1), QStringLiteral("60.0 Hz"));
+
+    TfraStatusMeasureThreeValues four;
+    four.ShowFour();
+    four.Update(50, 0, 0, 0, Frequency);
+    EXPECT_EQ(Visible(four), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(Shown(four, 1), QStringLiteral("50.0 Hz"));
+}
+
+TEST(MeasureColumn, OtherTypesKeepTheVisibilityTheOwnerChose) {
+    TScopedLocale locale(QLocale::c());
+    TfraStatusMeasureThreeValues column;
+    column.ShowOne();
+    column.Update(220, 221, 222, Mains_Line_Line);
+    EXPECT_EQ(Visible(column), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(Shown(column, 3), QStringLiteral("222 V"));
+    column.ShowThree();
+    EXPECT_EQ(Visible(column), (std::vector<bool>{true, true, true, false}));
+}
+
+TEST(MeasureColumn, CapacitivePowerFactorReadsWithC) {
+    TScopedLocale locale(QLocale::c());
+    TfraStatusMeasureThreeValues column;
+    column.Update(0.95F, -0.93F, 0.0F, -0.5F, Power_Factor);
+    EXPECT_EQ(Visible(column), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(Shown(column, 1), QStringLiteral("0.95  "));
+    EXPECT_EQ(Shown(column, 2), QStringLiteral("0.93 c"));
+    EXPECT_EQ(Shown(column, 3), QStringLiteral("0.00  "));
+    EXPECT_EQ(Shown(column, 4), QStringLiteral("0.50 c"));
+    EXPECT_EQ(column.Display(4)->toolTip(), QStringLiteral("Fator de potência médio"));
+}
+
+TEST(MeasureColumn, FourValueHintsByType) {
+    TfraStatusMeasureThreeValues column;
+    const std::pair<TMeasureType, const char*> hints[] = {
+        {Power_True, "Potência ativa total"},
+        {Power_Reactive, "Potência reativa total"},
+        {Power_Apparent, "Potência aparente total"},
+    };
+    for (const auto& [type, hint] : hints) {
+        column.Update(1, 2, 3, 6, type);
+        EXPECT_EQ(column.Display(4)->toolTip(), QString::fromUtf8(hint));
+    }
+    column.Update(1, 2, 3, 6, Load_Line_Neutral);
+    EXPECT_EQ(column.Display(4)->toolTip(), QStringLiteral("Potência aparente total"));
+}
+
+TEST(MeasureColumn, TotalsKeepTheSignAndApparentTotalShowsOne) {
+    TScopedLocale locale(QLocale::c());
+    TfraStatusMeasureThreeValues column;
+    column.UpdateTotal(36.2F, 8.4F, 37.1F, -0.5F);
+    EXPECT_EQ(Visible(column), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(Shown(column, 1), QStringLiteral("36.2 kW"));
+    EXPECT_EQ(Shown(column, 2), QStringLiteral("8.4 kVAr"));
+    EXPECT_EQ(Shown(column, 3), QStringLiteral("37.1 kVA"));
+    EXPECT_EQ(Shown(column, 4), QStringLiteral("-0.50  "));
+    column.UpdateApparentTotal(12.3F);
+    EXPECT_EQ(Visible(column), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(Shown(column, 1), QStringLiteral("12.3 kVA"));
+}
+
+TEST(IconReading, RawValuesScaledOrRefused) {
+    TScopedLocale locale(QLocale::c());
+    struct TCase {
+        float Value;
+        TDisplayType Type;
+        bool Enabled;
+        const char* Text;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const TCase cases[] = {
+        {125, Battery, true, "12.5 V"},
+        {350, Oil_Pressure, true, "3.50 bar"},
+        {1200, Oil_Pressure, true, "12.00 bar"},
+        {1201, Oil_Pressure, true, "----"},
+        {350, Temperature, true, "350 ºC"},
+        {351, Temperature, true, "----"},
+        {40000, Velocity, true, "----"},
+        {40000, Battery, true, "----"},
+        {32767, Fuel, true, "32767 %"},
+        {nan, Battery, true, "----"},
+        {1800, Velocity, true, "1800 rpm"},
+        {64, Fuel, false, "Desativado"},
+        {40000, Temperature, false, "Desativado"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(IconReadingText(c.Value, c.Type, c.Enabled), QString::fromUtf8(c.Text)) << c.Value;
+
+    TfraStatusIconOneLabelBelow icon;
+    icon.Update(125, Battery, true);
+    EXPECT_EQ(icon.Text(), QStringLiteral("12.5 V"));
+}
+
+TStatusPanelValues PanelValues(TProductCode Product, bool HasFuel) {
+    TStatusPanelValues values;
+    values.Water_Temp = 82;
+    values.Oil_Pressure = 350;
+    values.Battery = 125;
+    values.Fuel = 64;
+    values.Motor_rpm = 1800;
+    values.Product_ID = Product;
+    values.Is_Water_Enabled = true;
+    values.Is_Oil_Enabled = true;
+    values.Is_Fuel_Enabled = true;
+    values.Has_Fuel = HasFuel;
+    return values;
+}
+
+TEST(IconsRow, OilLeavesForGoodFuelFollowsTheSensor) {
+    TScopedLocale locale(QLocale::c());
+    TfraStatusPanelIcons row;
+    row.Update(PanelValues(5, false));
+    EXPECT_FALSE(row.IsInGrid(row.fraStatusOil_Pressure()));
+    EXPECT_FALSE(row.IsInGrid(row.fraStatusFuel()));
+    EXPECT_TRUE(row.fraStatusFuel()->isHidden());
+    EXPECT_EQ(row.width(), 3 * 126);
+    EXPECT_EQ(row.fraStatusWater_Temp()->Text(), QStringLiteral("82 ºC"));
+    EXPECT_EQ(row.fraStatusBattery()->Text(), QStringLiteral("12.5 V"));
+    EXPECT_EQ(row.fraStatusMotor_rpm()->Text(), QStringLiteral("1800 rpm"));
+
+    row.Update(PanelValues(5, true));
+    EXPECT_TRUE(row.IsInGrid(row.fraStatusFuel()));
+    EXPECT_FALSE(row.fraStatusFuel()->isHidden());
+    EXPECT_FALSE(row.IsInGrid(row.fraStatusOil_Pressure()));
+    EXPECT_EQ(row.width(), 4 * 126);
+    EXPECT_EQ(row.fraStatusFuel()->Text(), QStringLiteral("64 %"));
+}
+
+TEST(IconsRow, OilStaysForTheModelsThatReportIt) {
+    for (const TProductCode product : {9, 10, 15, 302}) {
+        TfraStatusPanelIcons row;
+        row.Update(PanelValues(product, true));
+        EXPECT_TRUE(row.IsInGrid(row.fraStatusOil_Pressure())) << product;
+        EXPECT_EQ(row.width(), 5 * 126);
+    }
+}
+
+TEST(IconsRow, DisabledSensorsReadDesativado) {
+    TfraStatusPanelIcons row;
+    TStatusPanelValues values = PanelValues(9, true);
+    values.Is_Fuel_Enabled = false;
+    values.Is_Water_Enabled = false;
+    values.Is_Oil_Enabled = false;
+    row.Update(values);
+    EXPECT_EQ(row.fraStatusFuel()->Text(), QStringLiteral("Desativado"));
+    EXPECT_EQ(row.fraStatusWater_Temp()->Text(), QStringLiteral("Desativado"));
+    EXPECT_EQ(row.fraStatusOil_Pressure()->Text(), QStringLiteral("Desativado"));
+}
+
+} // namespace

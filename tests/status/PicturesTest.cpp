@@ -1,0 +1,44 @@
+#include "Telvaro.Resources.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Pictures, EveryCompiledPictureLoads) {
+    InitTelvaroResources();
+    const QStringList pictures = AllTelvaroPictures();
+    EXPECT_EQ(QSet<QString>(pictures.begin(), pictures.end()).size(), pictures.size());
+    for (const char* required :
+         {TelvaroPictures::FrameDefault, TelvaroPictures::NeedleDefault, TelvaroPictures::LogoDefault,
+          TelvaroPictures::ScaleTypeDefault, TelvaroPictures::ToolConnect, TelvaroPictures::ToolSettings,
+          TelvaroPictures::ToolDisconnect, TelvaroPictures::IconFuel}) {
+        EXPECT_TRUE(pictures.contains(QString::fromLatin1(required))) << required;
+    }
+    for (const QString& path : pictures) {
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        QSvgRenderer renderer(path);
+        EXPECT_TRUE(renderer.isValid()) << path.toStdString();
+        EXPECT_FALSE(renderer.defaultSize().isEmpty()) << path.toStdString();
+    }
+}
+
+TEST(Pictures, SizesTheComponentsExpect) {
+    InitTelvaroResources();
+    const std::pair<const char*, QSize> sizes[] = {
+        {TelvaroPictures::FrameDefault, {600, 600}},  {TelvaroPictures::NeedleDefault, {541, 30}},
+        {TelvaroPictures::LogoDefault, {554, 550}},   {TelvaroPictures::ScaleTypeDefault, {1153, 413}},
+        {TelvaroPictures::EngineStart, {24, 24}},     {TelvaroPictures::EngineStop, {24, 24}},
+        {TelvaroPictures::BreakerClose, {60, 60}},    {TelvaroPictures::BreakerOpen, {60, 60}},
+        {TelvaroPictures::IconTemperature, {72, 72}}, {TelvaroPictures::IconBattery, {72, 72}},
+        {TelvaroPictures::IconEngine, {72, 72}},      {TelvaroPictures::IconOil, {72, 72}},
+        {TelvaroPictures::IconFuel, {72, 72}},
+    };
+    for (const auto& [path, size] : sizes)
+        EXPECT_EQ(QSvgRenderer(QString::fromLatin1(path)).defaultSize(), size) << path;
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "StatusTestSupport.h"
+#include "ZelkSquaredGaugeUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::vector<QString> LabelsOf(const TSquareScale& Scale) {
+    std::vector<QString> labels;
+    for (const TScaleLabel& label : Scale.Labels)
+        labels.push_back(label.Text);
+    return labels;
+}
+
+std::vector<QString> Texts(std::initializer_list<const char*> Items) {
+    std::vector<QString> texts;
+    for (const char* item : Items)
+        texts.push_back(QString::fromLatin1(item));
+    return texts;
+}
+
+TEST(SquareGaugeMaths, ScaleLabelsDivideTheFullScale) {
+    TScopedLocale locale(QLocale::c());
+    const QSizeF size(326, 326);
+    EXPECT_EQ(LabelsOf(SquareScale(size, 300, 7)), Texts({"0", "50", "100", "150", "200", "250", "300"}));
+    EXPECT_EQ(LabelsOf(SquareScale(size, 300, 6)), Texts({"0", "60", "120", "180", "240", "300"}));
+    EXPECT_EQ(LabelsOf(SquareScale(size, 250, 7)), Texts({"0", "41.6666666666667", "83.3333333333333", "125",
+                                                          "166.666666666667", "208.333333333333", "250"}));
+    EXPECT_EQ(LabelsOf(SquareScale(size, 0, 7)), Texts({"0", "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST(SquareGaugeMaths, TickCounts) {
+    const TSquareScale seven = SquareScale({326, 326}, 300, TicksCount(tkSeven));
+    EXPECT_EQ(seven.Major.size(), 7U);
+    EXPECT_EQ(seven.Minor.size(), 24U);
+    const TSquareScale six = SquareScale({326, 326}, 300, TicksCount(tkSix));
+    EXPECT_EQ(six.Labels.size(), 6U);
+    EXPECT_EQ(six.Major.size(), 6U);
+    EXPECT_EQ(six.Minor.size(), 20U);
+}
+
+TEST(SquareGaugeMaths, NeedleAngle) {
+    struct TCase {
+        float Value;
+        float Max;
+        float Angle;
+    };
+    const TCase cases[] = {
+        {150, 300, 45},
+        {300, 300, 90},
+        {0, 300, 0},
+        {400, 300, 92},
+        {-50, 300, -5},
+        {1200, 2400, 45},
+        {0, 0, 0},
+        {50, 0, 0}, // zero full scale: needle stays at 0
+        {std::numeric_limits<float>::quiet_NaN(), 300, 92},
+    };
+    for (const TCase& c : cases)
+        EXPECT_FLOAT_EQ(SquareNeedleAngle(c.Value, c.Max), c.Angle) << c.Value << " of " << c.Max;
+}
+
+TEST(SquareGaugeMaths, SameSingleTolerance) {
+    EXPECT_TRUE(SameSingle(300.0F, 300.02F));
+    EXPECT_FALSE(SameSingle(300.0F, 300.1F));
+    EXPECT_TRUE(SameSingle(0.0F, 0.00005F));
+    EXPECT_FALSE(SameSingle(0.0F, 0.001F));
+}
+
+TEST(SquareGaugeMaths, GeometryAtHalfSize) {
+    const TSquareGaugeGeometry g = SquareGaugeGeometry({163, 163});
+    EXPECT_NEAR(g.Needle.width(), 122, 0.1);
+    EXPECT_NEAR(g.Needle.height(), 8, 0.05);
+    EXPECT_NEAR(g.Needle.x(), 20, 0.1);
+    EXPECT_NEAR(g.Needle.y(), 135, 0.1);
+    EXPECT_DOUBLE_EQ(g.TitleFontSize, 6);
+    EXPECT_DOUBLE_EQ(g.UnitFontSize, 18);
+    for (const TScaleLabel& label : SquareScale({163, 163}, 300, 7).Labels)
+        EXPECT_EQ(label.Box.size(), QSizeF(62, 28));
+}
+
+TEST(SquareGaugeMaths, ScaleRunsFromLeftOfThePivotToAboveIt) {
+    const TSquareGaugeGeometry g = SquareGaugeGeometry({326, 326});
+    const TSquareScale scale = SquareScale({326, 326}, 300, 7);
+    const TScaleTick& first = scale.Major.front();
+    const TScaleTick& last = scale.Major.back();
+    EXPECT_NEAR(first.Position.x(), g.Pivot.x() - g.Radius, 1e-3);
+    EXPECT_NEAR(first.Position.y(), g.Pivot.y(), 1e-3);
+    EXPECT_NEAR(first.Angle, 0, 1e-4);
+    EXPECT_NEAR(last.Position.x(), g.Pivot.x(), 1e-3);
+    EXPECT_NEAR(last.Position.y(), g.Pivot.y() - g.Radius, 1e-3);
+    EXPECT_NEAR(last.Angle, 90, 1e-4);
+    const QPointF firstLabel = scale.Labels.front().Box.center();
+    EXPECT_NEAR(firstLabel.x(), g.Pivot.x() - 0.89 * g.Radius, 1e-3);
+}
+
+TEST(SquareGauge, ValueSwingsTheNeedleOverThreeSecondsEasedOut) {
+    TZelkSquaredGauge gauge;
+    EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 0);
+    gauge.SetValue(150);
+    QVariantAnimation* animation = gauge.NeedleAnimation();
+    EXPECT_EQ(animation->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(animation->duration(), 3000);
+    EXPECT_EQ(animation->easingCurve().type(), QEasingCurve::OutQuad);
+    EXPECT_FLOAT_EQ(animation->startValue().toFloat(), 0);
+    EXPECT_FLOAT_EQ(animation->endValue().toFloat(), 45);
+    FinishAnimation(animation);
+    EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 45);
+}
+
+TEST(SquareGauge, ValueDuringASwingIsStoredButTheNeedleFinishesFirst) {
+    TZelkSquaredGauge gauge;
+    gauge.SetValue(150);
+    gauge.NeedleAnimation()->setCurrentTime(1000);
+    gauge.SetValue(300);
+    EXPECT_FLOAT_EQ(gauge.Value(), 300);
+    EXPECT_FLOAT_EQ(gauge.NeedleAnimation()->endValue().toFloat(), 45);
+    FinishAnimation(gauge.NeedleAnimation());
+    EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 45);
+    gauge.SetValue(300);
+    EXPECT_FLOAT_EQ(gauge.NeedleAnimation()->startValue().toFloat(), 45);
+    EXPECT_FLOAT_EQ(gauge.NeedleAnimation()->endValue().toFloat(), 90);
+}
+
+TEST(SquareGauge, NewMaximumStopsTheSwingAndSetsTheNeedleAtOnce) {
+    TScopedLocale locale(QLocale::c());
+    TZelkSquaredGauge gauge;
+    gauge.SetValue(150);
+    gauge.NeedleAnimation()->setCurrentTime(1000);
+    gauge.SetValueMax(300.0F);
+    EXPECT_EQ(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running);
+
+    gauge.SetValueMax(600);
+    EXPECT_NE(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running);
+    EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 22.5F);
+    EXPECT_EQ(gauge.Scale().Labels.back().Text, QStringLiteral("600"));
+}
+
+TEST(SquareGauge, ZeroMaximumLeavesTheNeedleAtZero) {
+    TZelkSquaredGauge gauge;
+    gauge.SetValue(100);
+    FinishAnimation(gauge.NeedleAnimation());
+    gauge.SetValueMax(0);
+    EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 0);
+}
+
+TEST(SquareGauge, TicksRebuildTheSameScaleEachTime) {
+    TScopedLocale locale(QLocale::c());
+    TZelkSquaredGauge gauge;
+    gauge.SetTicks(tkSix);
+    const std::vector<QString> first = LabelsOf(gauge.Scale());
+    gauge.SetTicks(tkSix);
+    EXPECT_EQ(LabelsOf(gauge.Scale()), first);
+    EXPECT_EQ(gauge.Scale().Minor.size(), 20U);
+}
+
+TEST(SquareGauge, ResizeKeepsBackgroundMarginsAndLabelBoxes) {
+    TZelkSquaredGauge gauge;
+    gauge.resize(163, 163);
+    EXPECT_EQ(gauge.BackGround()->Margins(), QMarginsF(15, 15, 15, 15));
+    EXPECT_EQ(gauge.Scale().Labels.front().Box.size(), QSizeF(62, 28));
+    EXPECT_NEAR(gauge.Geometry().Needle.width(), 122, 0.1);
+}
+
+TEST(SquareGauge, AssigningANeedleCopiesOnlyItsMargins) {
+    TZelkSquaredGauge source;
+    TZelkSquaredGauge target;
+    source.Needle()->SetMargins(QMarginsF(1, 2, 3, 4));
+    source.Needle()->SetBitmap(TPicture());
+    source.Needle()->SetFill(QBrush(Qt::blue));
+    target.SetNeedle(*source.Needle());
+    EXPECT_EQ(target.Needle()->Margins(), QMarginsF(1, 2, 3, 4));
+    EXPECT_FALSE(target.Needle()->Bitmap().IsNull());
+    EXPECT_EQ(target.Needle()->Fill().style(), Qt::NoBrush);
+}
+
+TEST(SquareGauge, StartsWithTheDesignDefaults) {
+    TZelkSquaredGauge gauge;
+    EXPECT_EQ(gauge.size(), QSize(326, 326));
+    EXPECT_FLOAT_EQ(gauge.ValueMax(), 300);
+    EXPECT_EQ(gauge.Ticks(), tkSeven);
+    EXPECT_EQ(gauge.UnitText(), QStringLiteral("A"));
+    EXPECT_EQ(gauge.Text(), QStringLiteral("Zelk Squared Gauge"));
+    EXPECT_FALSE(gauge.imgLogo().IsNull());
+    EXPECT_FALSE(gauge.imgScaleType().IsNull());
+    EXPECT_FALSE(gauge.Frame()->Bitmap().IsNull());
+    EXPECT_NE(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running);
+}
+
+} // namespace
