@@ -1,11 +1,12 @@
+#include "Telvaro.Resources.h"
+#include "uMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Telvaro - V%1").arg(QStringLiteral(TELVARO_VERSION)));
-    window.resize(1024, 700);
+    InitTelvaroResources();
+    TformMain window;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,5 @@
+#include "zelk.ksTypes.h"
+
+TZelkksComponent::TZelkksComponent(QObject* owner) : QObject(owner) {}
+
+TZelkksComponent::~TZelkksComponent() = default;

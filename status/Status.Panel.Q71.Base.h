@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Provolt.Consts.h"
+#include "Provolt.Controller.Registers.h"
+
+#include <QFrame>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class TfraParamsController;
+class TfraStatusSystemOverview;
+
+// The status panel of the connected controller: one initialisation with the command callback, then one
+// update per status answer. Until the model panels exist this common panel lists the status block's
+// named readings and the active faults and warnings.
+class TfraStatusPanelQ71Base : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfraStatusPanelQ71Base(QWidget* parent = nullptr);
+
+    virtual void Init(TNotifyCommand OnCommand);
+    void Update(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
+                const TfraParamsController* Params);
+
+    TfraStatusSystemOverview* fraStatusSystemOverview1 = nullptr;
+
+protected:
+    TNotifyCommand FOnCommand;
+
+private:
+    QTableWidget* FReadings = nullptr;
+    QListWidget* lstbx_faults_warnings = nullptr;
+};
