@@ -1,0 +1,517 @@
+#include "Frame.Params.Controller.Base.h"
+
+#include "Frame.Params.KeyValue.Base.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr int ToolBarRowHeight = 40;
+constexpr int NarrowToolCellWidth = 60;
+constexpr int ButtonWidth = 220;
+constexpr int WidePadding = 48;
+constexpr int NarrowPadding = 8;
+constexpr int BottomSpace = 50;
+
+const QString DownloadText = QStringLiteral("Ler parametrização");
+const QString UploadText = QStringLiteral("Enviar parametrização");
+const QString SaveText = QStringLiteral("Salvar parâmetros");
+const QString LoadText = QStringLiteral("Importar parâmetros");
+const QString DefaultFunctionText = QStringLiteral("Desativado");
+
+QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Title, const QString& Folder,
+                const QString& Filter, const QString& Extension) {
+    QFileDialog Dialog(Parent, Title, Folder, Filter);
+    Dialog.setAcceptMode(Mode);
+    Dialog.setFileMode(Mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    Dialog.setDefaultSuffix(Extension);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return {};
+    return Dialog.selectedFiles().constFirst();
+}
+
+template <std::size_t N>
+QString TextAt(const TTextTable<N>& Table, std::uint16_t Position, const QString& Default) {
+    if (Position >= N)
+        return Default;
+    return QString::fromUtf8(Table[Position]);
+}
+
+bool IsOneOf(TProductCode Product, std::initializer_list<TProductCode> Codes) {
+    return std::find(Codes.begin(), Codes.end(), Product) != Codes.end();
+}
+}
+
+TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Version& Version)
+    : QWidget(Parent), ToolBar1(new QWidget(this)), btnDownloadParameterization(new QToolButton(ToolBar1)),
+      btnUploadParameterization(new QToolButton(ToolBar1)), btnSave(new QToolButton(ToolBar1)),
+      btnLoad(new QToolButton(ToolBar1)), VertScrollBox1(new QScrollArea(this)), lytMain(new QWidget),
+      FVersion(Version), FToolLayout(new QGridLayout(ToolBar1)), FMainLayout(new QVBoxLayout(lytMain)) {
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    VertScrollBox1->setObjectName(QStringLiteral("VertScrollBox1"));
+    lytMain->setObjectName(QStringLiteral("lytMain"));
+
+    const std::array<std::tuple<QToolButton*, QString, QString, QStyle::StandardPixmap>, 4> Buttons{{
+        {btnDownloadParameterization, QStringLiteral("btnDownloadParameterization"), DownloadText, QStyle::SP_ArrowDown},
+        {btnUploadParameterization, QStringLiteral("btnUploadParameterization"), UploadText, QStyle::SP_ArrowUp},
+        {btnSave, QStringLiteral("btnSave"), SaveText, QStyle::SP_DialogSaveButton},
+        {btnLoad, QStringLiteral("btnLoad"), LoadText, QStyle::SP_DialogOpenButton},
+    }};
+    for (const auto& [Button, Name, Text, Icon] : Buttons) {
+        Button->setObjectName(Name);
+        Button->setToolTip(Text);
+        Button->setAccessibleName(Text);
+        Button->setIcon(style()->standardIcon(Icon));
+        Button->setAutoRaise(true);
+        Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    connect(btnDownloadParameterization, &QToolButton::clicked, this, [this] { btnDownloadParameterizationClick(); });
+    connect(btnUploadParameterization, &QToolButton::clicked, this, [this] { btnUploadParameterizationClick(); });
+    connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnLoad, &QToolButton::clicked, this, [this] { btnLoadClick(); });
+    // Nothing can be sent or saved before the controller's values are on the page.
+    for (QToolButton* Button : {btnUploadParameterization, btnSave, btnLoad})
+        Button->setEnabled(false);
+    FToolLayout->setContentsMargins(0, 0, 0, 0);
+    FToolLayout->setSpacing(0);
+
+    FMainLayout->setContentsMargins(WidePadding, 0, 0, BottomSpace);
+    FMainLayout->setSpacing(0);
+    FMainLayout->addStretch(1);
+    VertScrollBox1->setWidgetResizable(true);
+    VertScrollBox1->setFrameShape(QFrame::NoFrame);
+    VertScrollBox1->setWidget(lytMain);
+
+    auto* PageLayout = new QVBoxLayout(this);
+    PageLayout->setContentsMargins(0, 0, 0, 0);
+    PageLayout->setSpacing(0);
+    PageLayout->addWidget(ToolBar1);
+    PageLayout->addWidget(VertScrollBox1, 1);
+
+    FFileDialogs.AskSavePath = [this](const QString& Title, const QString& Folder, const QString& Filter,
+                                      const QString& Extension) {
+        return AskPath(this, QFileDialog::AcceptSave, Title, Folder, Filter, Extension);
+    };
+    FFileDialogs.AskOpenPath = [this](const QString& Title, const QString& Folder, const QString& Filter,
+                                      const QString& Extension) {
+        return AskPath(this, QFileDialog::AcceptOpen, Title, Folder, Filter, Extension);
+    };
+    FFileDialogs.ShowMessage = [this](const QString& Text) { QMessageBox::warning(this, QString(), Text); };
+    FFileDialogs.DocumentsFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
+
+    ResizeFrames();
+}
+
+TfraParamsController::~TfraParamsController() {
+    FRegDict.clear();
+    CloseAll();
+}
+
+void TfraParamsController::Build() {
+    CreateParameterizationFields();
+    PutFieldsInVertScroll();
+    ResizeFrames();
+}
+
+void TfraParamsController::AddRegGroup(IRegGroup* Group) {
+    FRegGroupList.push_back(Group);
+}
+
+void TfraParamsController::PutFieldsInVertScroll() {
+    for (IRegGroup* Group : FRegGroupList) {
+        if (auto* Frame = dynamic_cast<QWidget*>(Group))
+            FMainLayout->insertWidget(FMainLayout->count() - 1, Frame);
+    }
+}
+
+void TfraParamsController::ResizeFrames() {
+    for (IRegGroup* Group : FRegGroupList)
+        Group->ResizeGroupFrame();
+    const bool Wide = width() >= 2 * ToolCellWidth;
+    const std::array<std::pair<QToolButton*, QString>, 4> Buttons{{{btnDownloadParameterization, DownloadText},
+                                                                   {btnUploadParameterization, UploadText},
+                                                                   {btnSave, SaveText},
+                                                                   {btnLoad, LoadText}}};
+    for (const auto& [Button, Text] : Buttons) {
+        Button->setText(Wide ? Text : QString());
+        Button->setToolButtonStyle(Wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        Button->setMaximumWidth(Wide ? ButtonWidth : NarrowToolCellWidth);
+    }
+    const QMargins Margins = FMainLayout->contentsMargins();
+    FMainLayout->setContentsMargins(Wide ? WidePadding : NarrowPadding, Margins.top(), Margins.right(), Margins.bottom());
+    VertScrollBox1Resize();
+}
+
+void TfraParamsController::VertScrollBox1Resize() {
+    const int Cell = width() >= 2 * ToolCellWidth ? ToolCellWidth : NarrowToolCellWidth;
+    const QList<QToolButton*> Buttons{btnDownloadParameterization, btnUploadParameterization, btnSave, btnLoad};
+    const int Columns = std::clamp(width() / Cell, 1, static_cast<int>(Buttons.size()));
+    for (int I = 0; I < Buttons.size(); ++I) {
+        FToolLayout->removeWidget(Buttons[I]);
+        FToolLayout->addWidget(Buttons[I], I / Columns, I % Columns);
+    }
+    const int Rows = (static_cast<int>(Buttons.size()) + Columns - 1) / Columns;
+    ToolBar1->setFixedHeight(Rows * ToolBarRowHeight);
+}
+
+void TfraParamsController::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    ResizeFrames();
+}
+
+TRegistersProperty TfraParamsController::CreateDefaultRegProperty(int I) const {
+    TRegistersProperty Property;
+    Property.ID = static_cast<std::uint16_t>(I);
+    Property.Product = FProduct_ID;
+    const auto At = [I](const TWordList& List, std::uint16_t Missing) {
+        return I >= 1 && static_cast<std::size_t>(I) <= List.size() ? List[static_cast<std::size_t>(I - 1)] : Missing;
+    };
+    Property.Value = At(FRegValuesList, 0);
+    // A limit the controller did not give does not restrict the value.
+    Property.Min = At(FRegMinList, 0);
+    Property.Max = At(FRegMaxList, 0xFFFF);
+    return Property;
+}
+
+void TfraParamsController::FillRegPropertyList(int I) {
+    const auto Index = static_cast<std::size_t>(I - 1);
+    if (FRegPropertyList.size() > Index) {
+        FRegPropertyList[Index].Value = FRegValuesList[Index];
+        return;
+    }
+    FRegPropertyList.push_back(CreateDefaultRegProperty(I));
+}
+
+void TfraParamsController::FillRegDict(QObject* Parent) {
+    for (QObject* Child : Parent->children()) {
+        if (auto* Row = qobject_cast<TfraKeyValueBase*>(Child)) {
+            if (auto* Editor = dynamic_cast<IRegisters*>(Row)) {
+                FRegDict.insert(Row->objectName(), Editor);
+                continue;
+            }
+        }
+        FillRegDict(Child);
+    }
+}
+
+void TfraParamsController::RemoveFromRegDict(const QWidget* Group) {
+    for (auto It = FRegDict.begin(); It != FRegDict.end();) {
+        auto* Row = dynamic_cast<QWidget*>(It.value());
+        if (Row != nullptr && Group->isAncestorOf(Row))
+            It = FRegDict.erase(It);
+        else
+            ++It;
+    }
+    std::erase_if(FRegGroupList, [Group](IRegGroup* Item) { return dynamic_cast<const QWidget*>(Item) == Group; });
+}
+
+void TfraParamsController::ForEachRegister(const TRegisterProc& P) {
+    for (std::size_t Position = 0; Position < FRegValuesList.size(); ++Position) {
+        const int I = static_cast<int>(Position) + 1;
+        FillRegPropertyList(I);
+        IRegisters* Editor = FRegDict.value(RegisterEditorName(I), nullptr);
+        if (Editor != nullptr) {
+            Editor->SetOnChangeParameter(nullptr);
+            Editor->SetOnChangeParameter([this] { OnParameterChanged(); });
+        }
+        if (Position < FRegPropertyList.size())
+            P(Editor, FRegPropertyList[Position]);
+        else
+            P(Editor, CreateDefaultRegProperty(I));
+    }
+    AuxiliarInputsAlign();
+}
+
+void TfraParamsController::SetRegValuesList(TWordList List) {
+    FRegValuesList = std::move(List);
+    FIsUpdatingController = true;
+    const auto Finish = [this] {
+        FIsUpdatingController = false;
+        OnParameterChanged();
+    };
+    try {
+        FHasMinAndMaxValues = !FRegMinList.empty() || !FRegMaxList.empty();
+        if (FRegDict.isEmpty())
+            FillRegDict(this);
+        ForEachRegister([](IRegisters* Editor, const TRegistersProperty& Property) {
+            if (Editor != nullptr)
+                Editor->SetValue_Old(Property);
+        });
+        AuxiliarInputsInit();
+        FHasReadValues = true;
+        for (QToolButton* Button : {btnUploadParameterization, btnSave, btnLoad})
+            Button->setEnabled(true);
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+}
+
+void TfraParamsController::FillRegValuesSentList() {
+    FRegValuesSentList.clear();
+    ForEachRegister([this](IRegisters* Editor, const TRegistersProperty& Property) {
+        FRegValuesSentList.push_back(Editor != nullptr ? Editor->GetValue_New() : Property.Value);
+    });
+}
+
+void TfraParamsController::CommitPendingEdits() {
+    if (QWidget* Focus = QApplication::focusWidget(); Focus != nullptr && isAncestorOf(Focus))
+        Focus->clearFocus();
+    for (IRegisters* Editor : std::as_const(FRegDict)) {
+        if (auto* Row = dynamic_cast<TfraKeyValueBase*>(Editor))
+            Row->CommitPendingEdit();
+    }
+}
+
+void TfraParamsController::btnDownloadParameterizationClick() {
+    if (FOnDownloadClick)
+        FOnDownloadClick();
+}
+
+void TfraParamsController::btnUploadParameterizationClick() {
+    if (!FHasReadValues)
+        return;
+    CommitPendingEdits();
+    FillRegValuesSentList();
+    if (FRegValuesSentList.empty())
+        return;
+    if (FOnUploadClick)
+        FOnUploadClick();
+}
+
+void TfraParamsController::btnSaveClick() {
+    if (!FHasReadValues)
+        return;
+    CommitPendingEdits();
+    const TParamsFileType Type = ParamsFileTypeOf(FProduct_ID);
+    const QString Folder = ParamsDefaultFolder(FFileDialogs.DocumentsFolder(), FProduct_ID);
+    QDir().mkpath(Folder);
+    QString Path = FFileDialogs.AskSavePath(QStringLiteral("Salvar programação"), Folder, Type.SaveFilter, Type.Extension);
+    if (Path.isEmpty())
+        return;
+    if (QFileInfo(Path).suffix().isEmpty() && !Type.Extension.isEmpty())
+        Path += QLatin1Char('.') + Type.Extension;
+
+    FillRegValuesSentList();
+    const QByteArray Bytes = BuildParamsFile(FVersion, FProduct_ID, FSerial_Number, FRegValuesSentList);
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
+        FFileDialogs.ShowMessage(QStringLiteral("Não foi possível salvar o arquivo %1: %2").arg(Path, File.errorString()));
+}
+
+void TfraParamsController::btnLoadClick() {
+    if (!FHasReadValues)
+        return;
+    const TParamsFileType Type = ParamsFileTypeOf(FProduct_ID);
+    const QString Folder = ParamsDefaultFolder(FFileDialogs.DocumentsFolder(), FProduct_ID);
+    QDir().mkpath(Folder);
+    const QString Path =
+        FFileDialogs.AskOpenPath(QStringLiteral("Importar programação"), Folder, Type.OpenFilter, Type.Extension);
+    if (Path.isEmpty())
+        return;
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) {
+        FFileDialogs.ShowMessage(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(Path, File.errorString()));
+        return;
+    }
+    const auto Words = ReadParamsFile(File.readAll(), FVersion, FProduct_ID, FRegValuesList.size());
+    if (!Words) {
+        FFileDialogs.ShowMessage(ParamsFileRejectedText);
+        return;
+    }
+    std::size_t Position = 0;
+    ForEachRegister([&](IRegisters* Editor, const TRegistersProperty&) {
+        // A locked editor keeps its value: the password guards imports too.
+        auto* Row = dynamic_cast<TfraKeyValueBase*>(Editor);
+        if (Editor != nullptr && Row != nullptr && Row->IsValueEnabled() && Position < Words->size())
+            Editor->SetValue_New((*Words)[Position]);
+        ++Position;
+    });
+}
+
+void TfraParamsController::CloseAll() {
+    for (IRegGroup* Group : FRegGroupList)
+        Group->CloseAll();
+    FRegGroupList.clear();
+}
+
+bool TfraParamsController::HasParamValue(int ParameterNumber) const {
+    return ParameterNumber >= 1 && static_cast<std::size_t>(ParameterNumber) <= FRegValuesList.size();
+}
+
+std::uint16_t TfraParamsController::ParamValue(int ParameterNumber, std::uint16_t Default) const {
+    return HasParamValue(ParameterNumber) ? FRegValuesList[static_cast<std::size_t>(ParameterNumber - 1)] : Default;
+}
+
+QString TfraParamsController::Aux_Input_Function(int I) const {
+    const auto Function = [&](int First, auto& Table) {
+        const int Parameter = First + 3 * I;
+        return HasParamValue(Parameter) ? TextAt(Table, ParamValue(Parameter), DefaultFunctionText) : DefaultFunctionText;
+    };
+    if (IsOneOf(FProduct_ID, {1, 4, 6, 7, 11, 12}))
+        return Function(25, Aux_Input_Functions_Jax);
+    if (IsOneOf(FProduct_ID, {5, 13, 14}))
+        return Function(24, Aux_Input_Functions_Mirk);
+    if (FProduct_ID == 15)
+        return Function(22, Aux_Input_Functions_Orvane_200);
+    if (FProduct_ID == 302)
+        return Function(30, Aux_Input_Functions_Orvane_Zuvix);
+    return DefaultFunctionText;
+}
+
+bool TfraParamsController::Aux_Input_Logic(int I) const {
+    int First = 0;
+    if (IsOneOf(FProduct_ID, {1, 4, 6, 7, 11, 12}))
+        First = 26;
+    else if (IsOneOf(FProduct_ID, {5, 13, 14}))
+        First = 25;
+    else if (FProduct_ID == 15)
+        First = 23;
+    else if (FProduct_ID == 302)
+        First = 31;
+    else
+        return false;
+    return ParamValue(First + 3 * I) != 0;
+}
+
+QString TfraParamsController::Aux_Output_Function(int I) const {
+    const auto Function = [&](int Parameter, auto& Table) {
+        return HasParamValue(Parameter) ? TextAt(Table, ParamValue(Parameter), DefaultFunctionText) : DefaultFunctionText;
+    };
+    if (IsOneOf(FProduct_ID, {1, 4, 6, 7, 11, 12}))
+        return Function(40 + I, Aux_Output_Functions_Jax);
+    // Model 5 has a single output, parameter 31.
+    if (FProduct_ID == 5)
+        return I == 0 ? Function(31, Aux_Output_Functions_Mirk) : DefaultFunctionText;
+    if (IsOneOf(FProduct_ID, {13, 14}))
+        return Function(39 + I, Aux_Output_Functions_Mirk);
+    if (FProduct_ID == 15)
+        return Function(41 + I, Aux_Output_Functions_Orvane_200);
+    if (FProduct_ID == 302)
+        return Function(48 + I, Aux_Output_Functions_Orvane_Zuvix);
+    return DefaultFunctionText;
+}
+
+bool TfraParamsController::Is_Oil_Enabled() const {
+    if (IsOneOf(FProduct_ID, {1, 7, 11}))
+        return ParamValue(49) > 2;
+    if (FProduct_ID == 9)
+        return ParamValue(52) != 0;
+    if (FProduct_ID == 10)
+        return ParamValue(39) > 2;
+    if (FProduct_ID == 302)
+        return ParamValue(60) != 0;
+    return false;
+}
+
+bool TfraParamsController::Is_Temperature_Enabled() const {
+    if (IsOneOf(FProduct_ID, {1, 7, 11}))
+        return ParamValue(45) != 0;
+    if (FProduct_ID == 5)
+        return ParamValue(33) != 0;
+    if (FProduct_ID == 9)
+        return ParamValue(48) != 0;
+    if (FProduct_ID == 10)
+        return ParamValue(35) > 2;
+    if (IsOneOf(FProduct_ID, {13, 14}))
+        return ParamValue(43) != 0;
+    if (FProduct_ID == 302)
+        return ParamValue(55) != 0;
+    return false;
+}
+
+TMainsSupervisionType TfraParamsController::Mains_Supervision_Type() const {
+    int Parameter = 0;
+    if (IsOneOf(FProduct_ID, {1, 2, 6, 7, 11, 12}))
+        Parameter = 16;
+    else if (IsOneOf(FProduct_ID, {5, 13, 14}))
+        Parameter = 15;
+    if (!HasParamValue(Parameter))
+        return THREE_PHASE_SUPERVISION;
+    return (ParamValue(Parameter) & 0xFF) == SINGLE_PHASE_SUPERVISION ? SINGLE_PHASE_SUPERVISION : THREE_PHASE_SUPERVISION;
+}
+
+std::uint16_t TfraParamsController::Genset_Current_Max() const {
+    int Parameter = 0;
+    if (IsOneOf(FProduct_ID, {1, 11, 12}))
+        Parameter = 18;
+    else if (IsOneOf(FProduct_ID, {13, 14}))
+        Parameter = 17;
+    else if (FProduct_ID == 302)
+        Parameter = 22;
+    return static_cast<std::uint16_t>(ParamValue(Parameter) * 10);
+}
+
+std::uint16_t TfraParamsController::Genset_TC_Ratio() const {
+    int Parameter = 0;
+    if (IsOneOf(FProduct_ID, {1, 11, 12}))
+        Parameter = 17;
+    else if (IsOneOf(FProduct_ID, {13, 14}))
+        Parameter = 16;
+    return static_cast<std::uint16_t>(ParamValue(Parameter) * 5);
+}
+
+std::uint16_t TfraParamsController::Genset_Voltage_Max() const {
+    return IsOneOf(FProduct_ID, {1, 11, 12, 13, 14, 302}) ? ParamValue(8) : 0;
+}
+
+std::uint16_t TfraParamsController::Mains_Voltage_Max() const {
+    return IsOneOf(FProduct_ID, {9, 10, 15}) ? 0 : ParamValue(3);
+}
+
+std::uint16_t TfraParamsController::Nominal_Power() const {
+    if (FProduct_ID == 302)
+        return ParamValue(90);
+    if (FProduct_ID == 15)
+        return 0;
+    const std::uint32_t Power = std::uint32_t{Genset_Voltage_Max()} * std::uint32_t{Genset_Current_Max()} / 1000;
+    return static_cast<std::uint16_t>(Power);
+}
+
+int TfraParamsController::FirstInputWith(int FunctionCode, int FirstParameter) const {
+    for (int I = 0; I < 5; ++I) {
+        const int Parameter = FirstParameter + 3 * I;
+        if (HasParamValue(Parameter) && ParamValue(Parameter) == FunctionCode)
+            return I;
+    }
+    return -1;
+}
+
+int TfraParamsController::HasPressurestatConfigured() const {
+    if (IsOneOf(FProduct_ID, {1, 11, 12}))
+        return FirstInputWith(9, 25);
+    if (IsOneOf(FProduct_ID, {13, 14}))
+        return FirstInputWith(10, 24);
+    if (FProduct_ID == 15)
+        return FirstInputWith(9, 22);
+    if (FProduct_ID == 302)
+        return FirstInputWith(9, 30);
+    return -1;
+}
+
+int TfraParamsController::HasThermostatConfigured() const {
+    if (IsOneOf(FProduct_ID, {1, 11, 12}))
+        return FirstInputWith(10, 25);
+    if (IsOneOf(FProduct_ID, {13, 14}))
+        return FirstInputWith(9, 24);
+    if (FProduct_ID == 15)
+        return FirstInputWith(10, 22);
+    if (FProduct_ID == 302)
+        return FirstInputWith(10, 30);
+    return -1;
+}

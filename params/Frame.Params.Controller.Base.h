@@ -1,0 +1,147 @@
+#pragma once
+
+#include "Controller.Version.h"
+#include "Params.File.h"
+#include "Params.Registers.Interf.h"
+#include "Provolt.Consts.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+class TfraKeyValueBase;
+
+// The parameters page: it owns the maximum, minimum and value blocks read from the controller, the
+// descriptions of all parameters and the group frames, binds editors to parameters by name, pushes every
+// read into the editors and gathers the values to send or save. The base page has no groups and can be
+// shown as it is; a model's page derives from it, overrides the model operations and ends its
+// constructor with Build():
+//
+//   TfraControllerJax(QWidget* Parent, const TController_Version& Version)
+//       : TfraParamsController(Parent, Version) { Build(); }
+class TfraParamsController : public QWidget {
+    Q_OBJECT
+public:
+    using TWordList = std::vector<std::uint16_t>;
+    using TRegisterProc = std::function<void(IRegisters* Editor, const TRegistersProperty& RegProperty)>;
+
+    static constexpr int ToolCellWidth = 228;
+
+    TfraParamsController(QWidget* Parent, const TController_Version& Version);
+    ~TfraParamsController() override;
+
+    // The three blocks read from the controller. Writing the values runs the value push.
+    const TWordList& RegMaxList() const { return FRegMaxList; }
+    void SetRegMaxList(TWordList List) { FRegMaxList = std::move(List); }
+    const TWordList& RegMinList() const { return FRegMinList; }
+    void SetRegMinList(TWordList List) { FRegMinList = std::move(List); }
+    const TWordList& RegValuesList() const { return FRegValuesList; }
+    void SetRegValuesList(TWordList List);
+
+    bool HasMinAndMaxValues() const { return FHasMinAndMaxValues; }
+    // The values to write or save, rebuilt before each use.
+    const TWordList& RegValuesSentList() const { return FRegValuesSentList; }
+    const std::vector<IRegGroup*>& RegGroupList() const { return FRegGroupList; }
+    const std::vector<TRegistersProperty>& RegPropertyList() const { return FRegPropertyList; }
+    bool IsUpdatingController() const { return FIsUpdatingController; }
+    const TController_Version& Version() const { return FVersion; }
+
+    void SetSerial_Number(std::uint16_t Value) { FSerial_Number = Value; }
+    std::uint16_t Serial_Number() const { return FSerial_Number; }
+    void SetProduct_ID(TProductCode Value) { FProduct_ID = Value; }
+    TProductCode Product_ID() const { return FProduct_ID; }
+
+    void SetOnDownloadClick(std::function<void()> Handler) { FOnDownloadClick = std::move(Handler); }
+    void SetOnUploadClick(std::function<void()> Handler) { FOnUploadClick = std::move(Handler); }
+    void SetFileDialogs(TParamsFileDialogs Dialogs) { FFileDialogs = std::move(Dialogs); }
+
+    // Installation properties read from the values; index i counts inputs or outputs from 0.
+    QString Aux_Input_Function(int I) const;
+    bool Aux_Input_Logic(int I) const;
+    QString Aux_Output_Function(int I) const;
+    bool Is_Oil_Enabled() const;
+    bool Is_Temperature_Enabled() const;
+    TMainsSupervisionType Mains_Supervision_Type() const;
+    std::uint16_t Genset_Current_Max() const;
+    std::uint16_t Genset_TC_Ratio() const;
+    std::uint16_t Genset_Voltage_Max() const;
+    std::uint16_t Mains_Voltage_Max() const;
+    std::uint16_t Nominal_Power() const;
+    int HasPressurestatConfigured() const;
+    int HasThermostatConfigured() const;
+
+    // Runs P for every parameter with its editor (or none) and its description.
+    void ForEachRegister(const TRegisterProc& P);
+    TRegistersProperty CreateDefaultRegProperty(int I) const;
+    void ResizeFrames();
+    void CloseAll();
+
+    // The tool bar's buttons, as the user clicks them.
+    void btnDownloadParameterizationClick();
+    void btnUploadParameterizationClick();
+    void btnSaveClick();
+    void btnLoadClick();
+
+    QWidget* ToolBar1;
+    QToolButton* btnDownloadParameterization;
+    QToolButton* btnUploadParameterization;
+    QToolButton* btnSave;
+    QToolButton* btnLoad;
+    QScrollArea* VertScrollBox1;
+    QWidget* lytMain;
+
+protected:
+    // Model operations. The base's versions suit a page without groups.
+    virtual void CreateParameterizationFields() {}
+    virtual void FillRegPropertyList(int I);
+    virtual void OnParameterChanged() {}
+    virtual void AuxiliarInputsInit() {}
+    virtual void AuxiliarInputsAlign() {}
+
+    // Creates the groups and lays them out; a model page calls it once at the end of its constructor.
+    void Build();
+    void AddRegGroup(IRegGroup* Group);
+    std::vector<TRegistersProperty>& MutableRegPropertyList() { return FRegPropertyList; }
+    TWordList& MutableRegValuesSentList() { return FRegValuesSentList; }
+    // Rebuilds the sent list: each editor's new value, else the value read.
+    void FillRegValuesSentList();
+    // Forgets the editors of a group that is about to be freed.
+    void RemoveFromRegDict(const QWidget* Group);
+
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    void FillRegDict(QObject* Parent);
+    void PutFieldsInVertScroll();
+    void VertScrollBox1Resize();
+    void CommitPendingEdits();
+    std::uint16_t ParamValue(int ParameterNumber, std::uint16_t Default = 0) const;
+    bool HasParamValue(int ParameterNumber) const;
+    int FirstInputWith(int FunctionCode, int FirstParameter) const;
+
+    TController_Version FVersion;
+    TProductCode FProduct_ID = 0;
+    std::uint16_t FSerial_Number = 0;
+    TWordList FRegMaxList;
+    TWordList FRegMinList;
+    TWordList FRegValuesList;
+    TWordList FRegValuesSentList;
+    std::vector<TRegistersProperty> FRegPropertyList;
+    std::vector<IRegGroup*> FRegGroupList;
+    QHash<QString, IRegisters*> FRegDict;
+    bool FHasMinAndMaxValues = false;
+    bool FIsUpdatingController = false;
+    bool FHasReadValues = false;
+    std::function<void()> FOnDownloadClick;
+    std::function<void()> FOnUploadClick;
+    TParamsFileDialogs FFileDialogs;
+    QGridLayout* FToolLayout;
+    QVBoxLayout* FMainLayout;
+};

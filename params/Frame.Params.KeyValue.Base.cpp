@@ -1,0 +1,133 @@
+#include "Frame.Params.KeyValue.Base.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QEvent>
+#include <QStyle>
+
+namespace {
+constexpr int UnitWidth = 38;
+constexpr int AlertSize = 24;
+
+class TWheelOnlyWithFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Wheel) {
+            auto* Control = qobject_cast<QWidget*>(Watched);
+            if (Control != nullptr && !Control->hasFocus()) {
+                Event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+}
+
+void TakeWheelOnlyWithFocus(QWidget* Control) {
+    Control->setFocusPolicy(Qt::StrongFocus);
+    Control->installEventFilter(new TWheelOnlyWithFocus(Control));
+}
+
+TfraKeyBase::TfraKeyBase(QWidget* Parent) : QWidget(Parent), lblKey(new QLabel(this)) {
+    setObjectName(QStringLiteral("fraKeyBase"));
+    lblKey->setObjectName(QStringLiteral("lblKey"));
+    auto* Layout = new QHBoxLayout(this);
+    Layout->setContentsMargins(4, 0, 4, 0);
+    Layout->addWidget(lblKey);
+}
+
+TfraKeyValueBase::TfraKeyValueBase(QWidget* Owner, const QString& Caption)
+    : QWidget(Owner), lytKey(new QWidget(this)), fraKeyBase(new TfraKeyBase(lytKey)),
+      lytViewOnly(new QWidget(this)), edtReadOnly(new QLineEdit(lytViewOnly)),
+      lblReadOnlyUnit(new QLabel(lytViewOnly)), lytValue(new QWidget(this)), imgAlert(new QLabel(lytValue)) {
+    lytKey->setObjectName(QStringLiteral("lytKey"));
+    lytViewOnly->setObjectName(QStringLiteral("lytViewOnly"));
+    edtReadOnly->setObjectName(QStringLiteral("edtReadOnly"));
+    lblReadOnlyUnit->setObjectName(QStringLiteral("lblReadOnlyUnit"));
+    lytValue->setObjectName(QStringLiteral("lytValue"));
+    imgAlert->setObjectName(QStringLiteral("imgAlert"));
+
+    fraKeyBase->lblKey->setText(Caption);
+    auto* KeyLayout = new QHBoxLayout(lytKey);
+    KeyLayout->setContentsMargins(0, 0, 0, 0);
+    KeyLayout->addWidget(fraKeyBase);
+
+    edtReadOnly->setReadOnly(true);
+    edtReadOnly->setFocusPolicy(Qt::NoFocus);
+    edtReadOnly->setAlignment(Qt::AlignCenter);
+    lblReadOnlyUnit->setFixedWidth(UnitWidth);
+    auto* ViewLayout = new QHBoxLayout(lytViewOnly);
+    ViewLayout->setContentsMargins(0, 2, 0, 2);
+    ViewLayout->setSpacing(0);
+    ViewLayout->addWidget(edtReadOnly);
+    ViewLayout->addWidget(lblReadOnlyUnit);
+
+    imgAlert->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(AlertSize, AlertSize));
+    imgAlert->setFixedSize(AlertSize, AlertSize);
+    imgAlert->setToolTip(QStringLiteral("Novo valor diferente do configurado"));
+    imgAlert->setAccessibleName(imgAlert->toolTip());
+    QSizePolicy AlertPolicy = imgAlert->sizePolicy();
+    AlertPolicy.setRetainSizeWhenHidden(true);
+    imgAlert->setSizePolicy(AlertPolicy);
+    imgAlert->hide();
+    auto* ValueLayout = new QHBoxLayout(lytValue);
+    ValueLayout->setContentsMargins(0, 2, (UnitWidth - AlertSize) / 2, 2);
+    ValueLayout->setSpacing(0);
+    ValueLayout->addWidget(imgAlert);
+
+    setFixedHeight(CellHeight);
+    ResizeKeyValue();
+}
+
+void TfraKeyValueBase::SetValueFrame(QWidget* Frame) {
+    auto* ValueLayout = static_cast<QHBoxLayout*>(lytValue->layout());
+    ValueLayout->insertWidget(0, Frame, 1);
+}
+
+void TfraKeyValueBase::SetAlert(bool Visible) {
+    imgAlert->setVisible(Visible);
+}
+
+bool TfraKeyValueBase::IsAlertShown() const {
+    return !imgAlert->isHidden();
+}
+
+bool TfraKeyValueBase::IsValueEnabled() const {
+    return lytValue->isEnabled();
+}
+
+bool TfraKeyValueBase::IsConfiguredShown() const {
+    return !lytViewOnly->isHidden();
+}
+
+void TfraKeyValueBase::ResizeKeyValue() {
+    FColumns = width() / CellWidth;
+    const int Cell = FColumns == 0 ? width() : CellWidth;
+    if (FColumns <= 1) {
+        lytViewOnly->hide();
+        lytKey->setGeometry(0, 0, Cell, CellHeight);
+        lytValue->setGeometry(0, CellHeight, Cell, CellHeight);
+        setFixedHeight(2 * CellHeight);
+    } else if (FColumns == 2) {
+        lytViewOnly->hide();
+        lytKey->setGeometry(0, 0, Cell, CellHeight);
+        lytValue->setGeometry(Cell, 0, Cell, CellHeight);
+        setFixedHeight(CellHeight);
+    } else {
+        lytViewOnly->show();
+        lytKey->setGeometry(0, 0, Cell, CellHeight);
+        lytViewOnly->setGeometry(Cell, 0, Cell, CellHeight);
+        lytValue->setGeometry(2 * Cell, 0, Cell, CellHeight);
+        setFixedHeight(CellHeight);
+    }
+}
+
+void TfraKeyValueBase::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    ResizeKeyValue();
+}

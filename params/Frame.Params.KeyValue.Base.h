@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+// Scrolling the page must never change a value: a control given this reacts to the wheel only while it
+// has the focus, and otherwise lets the wheel go on to the scroll area.
+void TakeWheelOnlyWithFocus(QWidget* Control);
+
+// Caption cell of a row.
+class TfraKeyBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfraKeyBase(QWidget* Parent);
+    QLabel* lblKey;
+};
+
+// One parameter row: caption, configured value (last read from the controller) and new value, laid in
+// cells 250 wide and 33 high. The row shows as many cells as its width holds: one column puts the new
+// value under the caption, two drop the configured value, three show all.
+class TfraKeyValueBase : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int CellWidth = 250;
+    static constexpr int CellHeight = 33;
+    static constexpr int TopMargin = 8;
+
+    TfraKeyValueBase(QWidget* Owner, const QString& Caption);
+
+    void ResizeKeyValue();
+    int Columns() const { return FColumns; }
+    bool IsConfiguredShown() const;
+
+    // Typed text not yet taken by a control becomes its value (before a send or a save).
+    virtual void CommitPendingEdit() {}
+    // The new value can be changed by the user (the password lock disables it).
+    bool IsValueEnabled() const;
+    bool IsAlertShown() const;
+
+    QWidget* lytKey;
+    TfraKeyBase* fraKeyBase;
+    QWidget* lytViewOnly;
+    QLineEdit* edtReadOnly;
+    QLabel* lblReadOnlyUnit;
+    QWidget* lytValue;
+    QLabel* imgAlert;
+
+protected:
+    // Puts the editor's value frame into the new-value cell, left of the alert mark.
+    void SetValueFrame(QWidget* Frame);
+    void SetAlert(bool Visible);
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    int FColumns = 3;
+};

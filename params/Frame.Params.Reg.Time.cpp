@@ -1,0 +1,74 @@
+#include "Frame.Params.Reg.Time.h"
+
+#include "Params.Registers.Codec.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+namespace {
+const QString NothingShown = QStringLiteral("--:--");
+}
+
+TfraRegTime::TfraRegTime(QWidget* Owner, const QString& Caption)
+    : TfraKeyValueBase(Owner, Caption), fraValueTime(new QWidget(lytValue)), TimeEditValue(new QTimeEdit(fraValueTime)) {
+    fraValueTime->setObjectName(QStringLiteral("fraValueTime"));
+    TimeEditValue->setObjectName(QStringLiteral("TimeEditValue"));
+    TimeEditValue->setDisplayFormat(QStringLiteral("HH:mm"));
+    TimeEditValue->setAlignment(Qt::AlignCenter);
+    TakeWheelOnlyWithFocus(TimeEditValue);
+    TimeEditValue->setKeyboardTracking(false);
+    auto* Layout = new QHBoxLayout(fraValueTime);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(TimeEditValue);
+    SetValueFrame(fraValueTime);
+    connect(TimeEditValue, &QTimeEdit::timeChanged, this, [this] {
+        if (!FSettingByCode && FUntouchedWord) {
+            FUntouchedWord.reset();
+            TimeEditValue->setSpecialValueText(QString());
+        }
+        fraValueTimeTimeEditValueChange();
+    });
+}
+
+void TfraRegTime::ShowWord(std::uint16_t Value) {
+    FSettingByCode = true;
+    const auto Time = DecodeTime(Value, TimeLayoutOf(FRegConfig.Product));
+    if (Time) {
+        FUntouchedWord.reset();
+        TimeEditValue->setSpecialValueText(QString());
+        TimeEditValue->setTime(QTime(Time->Hour, Time->Minute));
+    } else {
+        // The special text stands in for the minimum, 00:00, until the user picks a time.
+        FUntouchedWord = Value;
+        TimeEditValue->setSpecialValueText(NothingShown);
+        TimeEditValue->setTime(TimeEditValue->minimumTime());
+    }
+    FSettingByCode = false;
+    fraValueTimeTimeEditValueChange();
+}
+
+void TfraRegTime::SetValue_Old(const TRegistersProperty& RegConfig) {
+    FRegConfig = RegConfig;
+    FHasConfig = true;
+    const auto Time = DecodeTime(RegConfig.Value, TimeLayoutOf(RegConfig.Product));
+    edtReadOnly->setText(Time ? FormatTime(*Time) : QString::number(RegConfig.Value));
+    ShowWord(RegConfig.Value);
+}
+
+void TfraRegTime::SetValue_New(std::uint16_t Value) {
+    if (FHasConfig)
+        ShowWord(Value);
+}
+
+std::uint16_t TfraRegTime::GetValue_New() {
+    if (FUntouchedWord)
+        return *FUntouchedWord;
+    const QTime Time = TimeEditValue->time();
+    return EncodeTime({Time.hour(), Time.minute()}, TimeLayoutOf(FRegConfig.Product)).value_or(FRegConfig.Value);
+}
+
+void TfraRegTime::fraValueTimeTimeEditValueChange() {
+    if (FHasConfig)
+        SetAlert(GetValue_New() != FRegConfig.Value);
+}

@@ -1,0 +1,162 @@
+#include "Params.Registers.Codec.h"
+
+#include <QDate>
+
+#include <cmath>
+
+int ScaleDecimals(double Scale) {
+    if (Scale >= 1.0 || Scale <= 0.0)
+        return 0;
+    return static_cast<int>(std::lround(std::log10(1.0 / Scale)));
+}
+
+double ScaledValue(std::uint16_t Raw, double Scale) {
+    const double Shown = Raw * Scale;
+    if (Scale >= 1.0)
+        return Shown;
+    // Raw x 0.1 is not exact in binary; keep what the shown decimals say.
+    const double Factor = std::pow(10.0, ScaleDecimals(Scale));
+    return std::round(Shown * Factor) / Factor;
+}
+
+QString FormatScaled(std::uint16_t Raw, double Scale, const QLocale& Locale) {
+    QLocale NoGroups = Locale;
+    NoGroups.setNumberOptions(NoGroups.numberOptions() | QLocale::OmitGroupSeparator);
+    if (Scale >= 1.0)
+        return NoGroups.toString(static_cast<qlonglong>(std::llround(ScaledValue(Raw, Scale))));
+    return NoGroups.toString(ScaledValue(Raw, Scale), 'f', ScaleDecimals(Scale));
+}
+
+double SnapToScale(double Shown, double Scale) {
+    if (Scale <= 0.0)
+        return Shown;
+    if (Scale >= 1.0)
+        return std::floor(Shown / Scale + 0.5) * Scale;
+    const double Factor = std::pow(10.0, ScaleDecimals(Scale));
+    return std::round(Shown * Factor) / Factor;
+}
+
+std::optional<std::uint16_t> RawOfScaled(double Shown, double Scale) {
+    if (Scale <= 0.0 || !std::isfinite(Shown))
+        return std::nullopt;
+    const double Raw = std::round(Shown / Scale);
+    if (Raw < 0.0 || Raw > 65535.0)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(Raw);
+}
+
+QLocale EditorLocale() {
+    QLocale Locale = QLocale::system();
+    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return Locale;
+}
+
+std::optional<int> ComboIndexOfRaw(std::uint16_t Raw, std::uint16_t List_Index_Start, int ItemCount) {
+    const int Index = static_cast<int>(Raw) - static_cast<int>(List_Index_Start);
+    if (Index < 0 || Index >= ItemCount)
+        return std::nullopt;
+    return Index;
+}
+
+std::uint16_t ComboRawOfIndex(int Index, std::uint16_t List_Index_Start) {
+    return static_cast<std::uint16_t>(Index + List_Index_Start);
+}
+
+std::optional<std::uint16_t> InputComboRawOfText(const QString& Text, const QStringList& FullList) {
+    const qsizetype Position = FullList.indexOf(Text);
+    if (Position < 0 || Position > 65535)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(Position);
+}
+
+std::optional<bool> SwitchOfRaw(std::uint16_t Raw) {
+    if (Raw > 1)
+        return std::nullopt;
+    return Raw == 1;
+}
+
+std::uint16_t RawOfSwitch(bool On) {
+    return On ? 1 : 0;
+}
+
+QString SwitchText(bool On) {
+    return On ? QStringLiteral("Habilitado") : QStringLiteral("Desabilitado");
+}
+
+TTimeLayout TimeLayoutOf(TProductCode Product) {
+    switch (Product) {
+    case 1: case 5: case 7: case 9: case 11: case 12: case 13: case 14: case 15: case 302:
+        return TTimeLayout::MinutesSinceMidnight;
+    case 6:
+        return TTimeLayout::Packed;
+    default:
+        return TTimeLayout::None;
+    }
+}
+
+std::optional<std::uint16_t> EncodeTime(THourMinute Time, TTimeLayout Layout) {
+    if (Time.Hour < 0 || Time.Hour > 23 || Time.Minute < 0 || Time.Minute > 59)
+        return std::nullopt;
+    switch (Layout) {
+    case TTimeLayout::MinutesSinceMidnight:
+        return static_cast<std::uint16_t>(Time.Hour * 60 + Time.Minute);
+    case TTimeLayout::Packed:
+        return static_cast<std::uint16_t>(Time.Hour * 64 + Time.Minute);
+    case TTimeLayout::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<THourMinute> DecodeTime(std::uint16_t Raw, TTimeLayout Layout) {
+    THourMinute Time;
+    switch (Layout) {
+    case TTimeLayout::MinutesSinceMidnight:
+        Time = {Raw / 60, Raw % 60};
+        break;
+    case TTimeLayout::Packed:
+        Time = {(Raw >> 6) & 0x1F, Raw & 0x3F};
+        break;
+    case TTimeLayout::None:
+        return std::nullopt;
+    }
+    if (EncodeTime(Time, Layout) != Raw)
+        return std::nullopt;
+    return Time;
+}
+
+QString FormatTime(THourMinute Time) {
+    return QStringLiteral("%1:%2").arg(Time.Hour, 2, 10, QLatin1Char('0')).arg(Time.Minute, 2, 10, QLatin1Char('0'));
+}
+
+TDateLayout DateLayoutOf(TProductCode Product) {
+    switch (Product) {
+    case 12: case 15: case 302:
+        return TDateLayout::A;
+    default:
+        return TDateLayout::B;
+    }
+}
+
+std::uint16_t EncodeDate(TDayMonth Date, TDateLayout Layout) {
+    if (Layout == TDateLayout::A)
+        return static_cast<std::uint16_t>((Date.Ticked ? 0 : 0x8000) | ((Date.Month & 0x7F) << 8) | (Date.Day & 0xFF));
+    return static_cast<std::uint16_t>((Date.Ticked ? 0x200 : 0) | ((Date.Day & 0x1F) << 4) | (Date.Month & 0x0F));
+}
+
+std::optional<TDayMonth> DecodeDate(std::uint16_t Raw, TDateLayout Layout, int Year) {
+    if (Raw == 0)
+        return std::nullopt;
+    TDayMonth Date;
+    if (Layout == TDateLayout::A)
+        Date = {(Raw & 0x8000) == 0, Raw & 0xFF, (Raw >> 8) & 0x7F};
+    else
+        Date = {(Raw & 0x200) != 0, (Raw >> 4) & 0x1F, Raw & 0x0F};
+    if (EncodeDate(Date, Layout) != Raw || !QDate::isValid(Year, Date.Month, Date.Day))
+        return std::nullopt;
+    return Date;
+}
+
+QString FormatDayMonth(TDayMonth Date) {
+    return QStringLiteral("%1/%2").arg(Date.Day, 2, 10, QLatin1Char('0')).arg(Date.Month, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,391 @@
+#include "Frame.Params.Group.Base.h"
+#include "Frame.Params.Reg.Combo.h"
+#include "Frame.Params.Reg.Date.h"
+#include "Frame.Params.Reg.SpinBox.h"
+#include "Frame.Params.Reg.Switch.h"
+#include "Frame.Params.Reg.Time.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimeEdit>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TRegistersProperty Description(std::uint16_t Value, std::uint16_t Min = 0, std::uint16_t Max = 0xFFFF) {
+    TRegistersProperty Property;
+    Property.ID = 1;
+    Property.Value = Value;
+    Property.Min = Min;
+    Property.Max = Max;
+    Property.Product = 1;
+    return Property;
+}
+
+template <class TEditor>
+std::unique_ptr<TEditor> MakeEditor(int Width = 800) {
+    auto Editor = std::make_unique<TEditor>(nullptr, QStringLiteral("Tensão nominal"));
+    Editor->resize(Width, TfraKeyValueBase::CellHeight);
+    return Editor;
+}
+
+QString Decimal(const char* Integer, const char* Fraction) {
+    return QString::fromUtf8(Integer) + QLocale::system().decimalPoint() + QString::fromUtf8(Fraction);
+}
+
+TEST(ParamsRowLayout, ShowsAsManyCellsAsTheWidthHolds) {
+    const struct {
+        int Width;
+        int Height;
+        bool ConfiguredShown;
+        int ValueX;
+        int ValueY;
+    } Cases[] = {
+        {200, 66, false, 0, 33}, {300, 66, false, 0, 33}, {600, 33, false, 250, 0},
+        {749, 33, false, 250, 0}, {750, 33, true, 500, 0},  {800, 33, true, 500, 0},
+    };
+    for (const auto& Case : Cases) {
+        auto Row = MakeEditor<TfraRegSpinBox>(Case.Width);
+        Row->ResizeKeyValue();
+        EXPECT_EQ(Row->height(), Case.Height) << Case.Width;
+        EXPECT_EQ(Row->IsConfiguredShown(), Case.ConfiguredShown) << Case.Width;
+        EXPECT_EQ(Row->lytValue->geometry().topLeft(), QPoint(Case.ValueX, Case.ValueY)) << Case.Width;
+    }
+}
+
+TEST(ParamsSpinBoxEditor, DecimalScaleShowsAndReturnsTheWord) {
+    auto Editor = MakeEditor<TfraRegSpinBox>();
+    TRegistersProperty Property = Description(125);
+    Property.Scale = 0.1;
+    Property.Increment = 0.1;
+    Property.Unit = QStringLiteral("V");
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->edtReadOnly->text(), Decimal("12", "5"));
+    EXPECT_EQ(Editor->SpinBoxValue->text(), Decimal("12", "5"));
+    EXPECT_EQ(Editor->lblUnit->text(), QStringLiteral("V"));
+    EXPECT_EQ(Editor->GetValue_New(), 125);
+    EXPECT_FALSE(Editor->IsAlertShown());
+
+    Property.Value = 29;
+    Property.Scale = 0.01;
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->GetValue_New(), 29);
+    Editor->SpinBoxValue->stepBy(1);
+    EXPECT_EQ(Editor->GetValue_New(), 39);
+    EXPECT_TRUE(Editor->IsAlertShown());
+}
+
+TEST(ParamsSpinBoxEditor, ScaleFiveSnapsTypedValues) {
+    auto Editor = MakeEditor<TfraRegSpinBox>();
+    TRegistersProperty Property = Description(40);
+    Property.Scale = 5;
+    Property.Increment = 5;
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->SpinBoxValue->text(), QStringLiteral("200"));
+    EXPECT_EQ(Editor->edtReadOnly->text(), QStringLiteral("200"));
+
+    const struct {
+        const char* Typed;
+        const char* Shown;
+        std::uint16_t Word;
+    } Cases[] = {{"212", "210", 42}, {"213", "215", 43}, {"200", "200", 40}};
+    for (const auto& Case : Cases) {
+        Editor->SpinBoxValue->selectAll();
+        QTest::keyClicks(Editor->SpinBoxValue, QString::fromUtf8(Case.Typed));
+        Editor->CommitPendingEdit();
+        EXPECT_EQ(Editor->SpinBoxValue->text(), QString::fromUtf8(Case.Shown)) << Case.Typed;
+        EXPECT_EQ(Editor->GetValue_New(), Case.Word) << Case.Typed;
+    }
+}
+
+TEST(ParamsSpinBoxEditor, MinimumAsDisabledShowsDesabilitado) {
+    auto Editor = MakeEditor<TfraRegSpinBox>();
+    TRegistersProperty Property = Description(10, 10, 100);
+    Property.Has_To_USe_Min_As_Disabled = true;
+    Property.Unit = QStringLiteral("s");
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->edtReadOnly->text(), QStringLiteral("Desabilitado"));
+    EXPECT_EQ(Editor->SpinBoxValue->text(), QStringLiteral("Desabilitado"));
+    EXPECT_TRUE(Editor->lblUnit->isHidden());
+    EXPECT_FALSE(Editor->IsAlertShown());
+
+    Editor->SpinBoxValue->stepBy(1);
+    EXPECT_EQ(Editor->SpinBoxValue->text(), QStringLiteral("11"));
+    EXPECT_FALSE(Editor->lblUnit->isHidden());
+    EXPECT_TRUE(Editor->IsAlertShown());
+    EXPECT_EQ(Editor->GetValue_New(), 11);
+}
+
+TEST(ParamsSpinBoxEditor, AWordOutsideTheLimitsIsKeptUntilEdited) {
+    auto Editor = MakeEditor<TfraRegSpinBox>();
+    Editor->SetValue_Old(Description(200, 10, 100));
+    EXPECT_EQ(Editor->SpinBoxValue->text(), QStringLiteral("200"));
+    EXPECT_EQ(Editor->GetValue_New(), 200);
+    EXPECT_TRUE(Editor->IsAlertShown());
+
+    Editor->SpinBoxValue->stepBy(-1);
+    EXPECT_LE(Editor->GetValue_New(), 100);
+    EXPECT_GE(Editor->GetValue_New(), 10);
+
+    // A file value outside the limits is not clamped either.
+    Editor->SetValue_Old(Description(50, 10, 100));
+    Editor->SetValue_New(5);
+    EXPECT_EQ(Editor->GetValue_New(), 5);
+}
+
+TEST(ParamsSpinBoxEditor, TheWheelChangesNothingWithoutFocus) {
+    auto Editor = MakeEditor<TfraRegSpinBox>();
+    Editor->SetValue_Old(Description(50));
+    QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Editor->SpinBoxValue, &Wheel);
+    EXPECT_FALSE(Wheel.isAccepted());
+    EXPECT_EQ(Editor->GetValue_New(), 50);
+    EXPECT_EQ(Editor->SpinBoxValue->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(ParamsComboEditor, SelectsWithinTheListAndKeepsOtherWords) {
+    const struct {
+        std::uint16_t Raw;
+        int Index;
+        const char* Configured;
+    } Cases[] = {{1, 0, "Um"}, {3, 2, "Três"}, {0, -1, "0"}, {4, -1, "4"}};
+    for (const auto& Case : Cases) {
+        auto Editor = MakeEditor<TfraRegCombo>();
+        TRegistersProperty Property = Description(Case.Raw);
+        Property.Input_Register_List = QStringList{"Um", "Dois", "Três"};
+        Property.List_Index_Start = 1;
+        Editor->SetValue_Old(Property);
+        EXPECT_EQ(Editor->cmbValue->currentIndex(), Case.Index) << Case.Raw;
+        EXPECT_EQ(Editor->edtReadOnly->text(), QString::fromUtf8(Case.Configured)) << Case.Raw;
+        EXPECT_EQ(Editor->GetValue_New(), Case.Raw) << Case.Raw;
+        EXPECT_FALSE(Editor->IsAlertShown()) << Case.Raw;
+
+        Editor->cmbValue->setCurrentIndex(1);
+        EXPECT_EQ(Editor->GetValue_New(), 2) << Case.Raw;
+        EXPECT_EQ(Editor->IsAlertShown(), Case.Raw != 2) << Case.Raw;
+    }
+}
+
+TEST(ParamsComboEditor, InputFunctionComboReturnsThePositionInTheFullList) {
+    auto Editor = MakeEditor<TfraRegCombo>();
+    TRegistersProperty Property = Description(3);
+    Property.Is_Input_Register = true;
+    Property.Input_Register_List = QStringList{"Desativada", "Parada de emergência", "Pressostato", "Termostato"};
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->cmbValue->currentText(), QStringLiteral("Termostato"));
+    // A group filters the visible items.
+    Editor->cmbValue->clear();
+    Editor->cmbValue->addItems({"Desativada", "Termostato"});
+    Editor->cmbValue->setCurrentIndex(1);
+    EXPECT_EQ(Editor->GetValue_New(), 3);
+    // Left without a choice, it keeps the word it was given.
+    Editor->cmbValue->setCurrentIndex(-1);
+    EXPECT_EQ(Editor->GetValue_New(), 3);
+    EXPECT_EQ(Editor->Values_List().size(), 4);
+}
+
+TEST(ParamsComboEditor, TheWheelActsOnlyOnAFocusedComboThatAllowsIt) {
+    auto Editor = MakeEditor<TfraRegCombo>();
+    TRegistersProperty Property = Description(0);
+    Property.Input_Register_List = QStringList{"A", "B", "C"};
+    Editor->SetValue_Old(Property);
+    const auto Turn = [&Editor] {
+        QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Editor->cmbValue, &Wheel);
+        return Wheel.isAccepted();
+    };
+    ASSERT_FALSE(Editor->cmbValue->hasFocus());
+    EXPECT_FALSE(Turn());
+    EXPECT_EQ(Editor->GetValue_New(), 0);
+
+    Editor->show();
+    QApplication::setActiveWindow(Editor.get());
+    Editor->cmbValue->setFocus();
+    ASSERT_TRUE(Editor->cmbValue->hasFocus());
+    Editor->cmbValue->SetDontUseMouseWheel(true);
+    EXPECT_FALSE(Turn());
+    EXPECT_EQ(Editor->GetValue_New(), 0);
+
+    Editor->cmbValue->SetDontUseMouseWheel(false);
+    Turn();
+    EXPECT_EQ(Editor->GetValue_New(), 1);
+}
+
+TEST(ParamsComboEditor, FiresItsCallbackOnChange) {
+    auto Editor = MakeEditor<TfraRegCombo>();
+    TRegistersProperty Property = Description(0);
+    Property.Input_Register_List = QStringList{"A", "B"};
+    Editor->SetValue_Old(Property);
+    int Calls = 0;
+    Editor->SetOnChangeParameter([&Calls] { ++Calls; });
+    Editor->cmbValue->setCurrentIndex(1);
+    EXPECT_EQ(Calls, 1);
+}
+
+TEST(ParamsSwitchEditor, ShowsZeroAndOneAndKeepsOtherWords) {
+    const struct {
+        std::uint16_t Raw;
+        const char* Configured;
+        Qt::CheckState State;
+        const char* Info;
+    } Cases[] = {{0, "Desabilitado", Qt::Unchecked, "Desabilitado"},
+                 {1, "Habilitado", Qt::Checked, "Habilitado"},
+                 {2, "2", Qt::PartiallyChecked, ""}};
+    for (const auto& Case : Cases) {
+        auto Editor = MakeEditor<TfraRegSwitch>();
+        Editor->SetValue_Old(Description(Case.Raw));
+        EXPECT_EQ(Editor->edtReadOnly->text(), QString::fromUtf8(Case.Configured));
+        EXPECT_EQ(Editor->switchValue->checkState(), Case.State);
+        EXPECT_EQ(Editor->lblInfo->text(), QString::fromUtf8(Case.Info));
+        EXPECT_EQ(Editor->GetValue_New(), Case.Raw);
+        EXPECT_FALSE(Editor->IsAlertShown());
+    }
+    auto Editor = MakeEditor<TfraRegSwitch>();
+    Editor->SetValue_Old(Description(2));
+    Editor->switchValue->click();
+    EXPECT_NE(Editor->switchValue->checkState(), Qt::PartiallyChecked);
+    EXPECT_LE(Editor->GetValue_New(), 1);
+    EXPECT_TRUE(Editor->IsAlertShown());
+}
+
+TEST(ParamsTimeEditor, DecodesByProductAndKeepsWordsThatDoNotDecode) {
+    const struct {
+        TProductCode Product;
+        std::uint16_t Raw;
+        const char* Configured;
+        const char* Shown;
+    } Cases[] = {{6, 0x0145, "05:05", "05:05"}, {1, 305, "05:05", "05:05"}, {1, 1500, "1500", "--:--"},
+                 {10, 305, "305", "--:--"}};
+    for (const auto& Case : Cases) {
+        auto Editor = MakeEditor<TfraRegTime>();
+        TRegistersProperty Property = Description(Case.Raw);
+        Property.Product = Case.Product;
+        Editor->SetValue_Old(Property);
+        EXPECT_EQ(Editor->edtReadOnly->text(), QString::fromUtf8(Case.Configured)) << Case.Raw;
+        EXPECT_EQ(Editor->TimeEditValue->text(), QString::fromUtf8(Case.Shown)) << Case.Raw;
+        EXPECT_EQ(Editor->GetValue_New(), Case.Raw) << Case.Raw;
+        EXPECT_FALSE(Editor->IsAlertShown());
+    }
+    auto Editor = MakeEditor<TfraRegTime>();
+    Editor->SetValue_Old(Description(305));
+    Editor->TimeEditValue->setTime(QTime(6, 30));
+    EXPECT_EQ(Editor->GetValue_New(), 390);
+    EXPECT_TRUE(Editor->IsAlertShown());
+}
+
+TEST(ParamsTimeEditor, TheWheelChangesNothingWithoutFocus) {
+    auto Editor = MakeEditor<TfraRegTime>();
+    Editor->SetValue_Old(Description(305));
+    QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Editor->TimeEditValue, &Wheel);
+    EXPECT_FALSE(Wheel.isAccepted());
+    EXPECT_EQ(Editor->GetValue_New(), 305);
+}
+
+TEST(ParamsDateEditor, DecodesBothLayoutsAndKeepsWordsThatDoNotDecode) {
+    const struct {
+        TProductCode Product;
+        std::uint16_t Raw;
+        Qt::CheckState Ticked;
+        const char* Shown;
+    } Cases[] = {{12, 0x0C19, Qt::Checked, "25/12"}, {12, 0x8C19, Qt::Unchecked, "25/12"},
+                 {1, 0x0391, Qt::Checked, "25/01"},  {12, 0, Qt::PartiallyChecked, "--/--"},
+                 {1, 0, Qt::PartiallyChecked, "--/--"}};
+    for (const auto& Case : Cases) {
+        auto Editor = MakeEditor<TfraRegDate>();
+        TRegistersProperty Property = Description(Case.Raw);
+        Property.Product = Case.Product;
+        Editor->SetValue_Old(Property);
+        EXPECT_EQ(Editor->DateEditValue->CheckBox->checkState(), Case.Ticked) << Case.Raw;
+        EXPECT_EQ(Editor->DateEditValue->DateEdit->text(), QString::fromUtf8(Case.Shown)) << Case.Raw;
+        EXPECT_EQ(Editor->dtedtReadOnly->CheckBox->checkState(), Case.Ticked) << Case.Raw;
+        EXPECT_EQ(Editor->GetValue_New(), Case.Raw) << Case.Raw;
+        EXPECT_FALSE(Editor->IsAlertShown()) << Case.Raw;
+    }
+    auto Editor = MakeEditor<TfraRegDate>();
+    TRegistersProperty Property = Description(0);
+    Property.Product = 12;
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->dtedtReadOnly->DateEdit->text(), QStringLiteral("0"));
+    Editor->DateEditValue->CheckBox->click();
+    Editor->DateEditValue->DateEdit->setDate(QDate(QDate::currentDate().year(), 11, 2));
+    EXPECT_EQ(Editor->GetValue_New(), 0x0B02);
+    EXPECT_TRUE(Editor->IsAlertShown());
+}
+
+class TfraGroupOfFour : public TfraGroupBase {
+public:
+    TfraGroupOfFour(QWidget* Owner, bool Protected) : TfraGroupBase(Owner, 1, QStringLiteral("Rede")) {
+        if (!Protected)
+            SetHasPasswordProtection(false);
+        for (int I = 0; I < 4; ++I)
+            AddRegister<TfraRegSpinBox>(QStringLiteral("Parâmetro"), 7 + I);
+    }
+};
+
+TEST(ParamsGroupBase, NamesItsEditorsAfterTheirRegisters) {
+    TfraGroupOfFour Group(nullptr, true);
+    ASSERT_EQ(Group.Temp_Reg_Array().size(), 4u);
+    EXPECT_EQ(Group.Temp_Reg_Array()[0]->objectName(), QStringLiteral("Reg307"));
+    EXPECT_EQ(Group.Temp_Reg_Array()[3]->objectName(), QStringLiteral("Reg310"));
+    EXPECT_TRUE(Group.RegList().empty());
+    Group.ResizeGroupFrame();
+    EXPECT_EQ(Group.RegList().size(), 4u);
+    Group.CloseAll();
+    EXPECT_TRUE(Group.RegList().empty());
+}
+
+TEST(ParamsGroupBase, HeightCountsTitleHeaderAndRows) {
+    TfraGroupOfFour Group(nullptr, true);
+    Group.resize(800, 10);
+    Group.ResizeGroupFrame();
+    EXPECT_EQ(Group.height(), 4 * 41 + 25 + 33 + 4);
+}
+
+TEST(ParamsGroupBase, HeaderRowOnlyWhenAllThreeCellsShow) {
+    TfraGroupOfFour Group(nullptr, true);
+    Group.resize(700, 300);
+    Group.show();
+    EXPECT_TRUE(Group.GridLayout1->isHidden());
+    Group.resize(750, 300);
+    EXPECT_FALSE(Group.GridLayout1->isHidden());
+}
+
+TEST(ParamsGroupBase, PasswordLocksOnlyProtectedGroups) {
+    TfraGroupOfFour Protected(nullptr, true);
+    TfraGroupOfFour Schedule(nullptr, false);
+    for (bool Valid : {false, true, false}) {
+        Protected.SetHasValidPassword(Valid);
+        Schedule.SetHasValidPassword(Valid);
+        for (TfraKeyValueBase* Row : Protected.Temp_Reg_Array()) {
+            EXPECT_EQ(Row->IsValueEnabled(), Valid);
+            EXPECT_TRUE(Row->lytKey->isEnabled());
+            EXPECT_TRUE(Row->lytViewOnly->isEnabled());
+        }
+        for (TfraKeyValueBase* Row : Schedule.Temp_Reg_Array())
+            EXPECT_TRUE(Row->IsValueEnabled());
+    }
+}
+
+TEST(ParamsGroupBase, ProtectionChangeWaitsForThePasswordResult) {
+    TfraGroupOfFour Group(nullptr, true);
+    Group.SetHasValidPassword(false);
+    Group.SetHasPasswordProtection(false);
+    EXPECT_FALSE(Group.Temp_Reg_Array()[0]->IsValueEnabled());
+    Group.SetHasValidPassword(false);
+    EXPECT_TRUE(Group.Temp_Reg_Array()[0]->IsValueEnabled());
+}
+
+}

@@ -1,0 +1,313 @@
+#include "Frame.Params.Controller.Plain.h"
+#include "Frame.Params.Reg.Combo.h"
+#include "Frame.Params.Reg.SpinBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using TWords = std::vector<std::uint16_t>;
+
+TController_Version ShortIdentification() {
+    std::vector<std::uint16_t> Registers(19, 0);
+    Registers[0] = 720;
+    return TController_Version(Registers);
+}
+
+// Ten editors (two groups of five) and an eleventh parameter without an editor.
+// Parameter 1: spin, scale 0.1; 2: combo from 1; 3: switch; 4: time; 5: date; 6: spin, scale 5, minimum
+// as disabled; 7: combo; 8: switch; 9: time; 10: date; 11: no editor.
+const TWords Values{125, 2, 1, 305, 0x0391, 40, 3, 0, 600, 0x0191, 4321};
+const TWords Minimums(11, 0);
+const TWords Maximums(11, 0xFFFF);
+
+struct ParamsPageFixture : ::testing::Test {
+    std::unique_ptr<TfraControllerPlain> Page =
+        std::make_unique<TfraControllerPlain>(nullptr, ShortIdentification(), 10);
+
+    void Read(const TWords& Read = Values) {
+        Page->SetRegMaxList(Maximums);
+        Page->SetRegMinList(Minimums);
+        Page->SetRegValuesList(Read);
+    }
+    template <class TEditor>
+    TEditor* Editor(int ID) {
+        return Page->findChild<TEditor*>(RegisterEditorName(ID));
+    }
+};
+
+TEST_F(ParamsPageFixture, BuildsItsGroupsAndBindsEditorsByName) {
+    EXPECT_EQ(Page->RegGroupList().size(), 2u);
+    EXPECT_EQ(Page->Product_ID(), TfraControllerPlain::ProductConstant);
+    Read();
+    EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 125);
+    EXPECT_EQ(Editor<TfraRegCombo>(2)->cmbValue->currentText(), QStringLiteral("Bifásico"));
+    EXPECT_EQ(Editor<TfraRegSpinBox>(6)->edtReadOnly->text(), QStringLiteral("200"));
+    EXPECT_TRUE(Page->HasMinAndMaxValues());
+}
+
+TEST_F(ParamsPageFixture, TheChangeRuleRunsOnceAtTheEndOfThePush) {
+    Read();
+    ASSERT_FALSE(Page->ChangeCalls.empty());
+    EXPECT_FALSE(Page->ChangeCalls.back());
+    EXPECT_EQ(std::count(Page->ChangeCalls.begin(), Page->ChangeCalls.end(), false), 1);
+    EXPECT_FALSE(Page->IsUpdatingController());
+
+    // A user's change runs the rule outside the push.
+    Page->ChangeCalls.clear();
+    Editor<TfraRegCombo>(7)->cmbValue->setCurrentIndex(0);
+    EXPECT_EQ(Page->ChangeCalls, std::vector<bool>{false});
+}
+
+TEST_F(ParamsPageFixture, SentListTakesEditorValuesAndReadValuesElsewhere) {
+    Read();
+    Editor<TfraRegSpinBox>(1)->SpinBoxValue->stepBy(1);
+    Editor<TfraRegCombo>(7)->cmbValue->setCurrentIndex(0);
+    TWords Sent;
+    Page->SetOnUploadClick([&] { Sent = Page->RegValuesSentList(); });
+    Page->btnUploadParameterization->click();
+    TWords Expected = Values;
+    Expected[0] = 126;
+    Expected[6] = 1;
+    EXPECT_EQ(Sent, Expected);
+}
+
+TEST_F(ParamsPageFixture, SendCommitsTheEditInProgress) {
+    Read();
+    Page->resize(900, 600);
+    Page->show();
+    QApplication::setActiveWindow(Page.get());
+    TSpinBoxValue* Spin = Editor<TfraRegSpinBox>(6)->SpinBoxValue;
+    Spin->setFocus();
+    Spin->selectAll();
+    QTest::keyClicks(Spin, QStringLiteral("213"));
+    int Uploads = 0;
+    Page->SetOnUploadClick([&] { ++Uploads; });
+    Page->btnUploadParameterizationClick();
+    EXPECT_EQ(Uploads, 1);
+    ASSERT_EQ(Page->RegValuesSentList().size(), Values.size());
+    EXPECT_EQ(Page->RegValuesSentList()[5], 43);
+}
+
+TEST_F(ParamsPageFixture, NothingIsSentSavedOrImportedBeforeTheFirstRead) {
+    for (QToolButton* Button : {Page->btnUploadParameterization, Page->btnSave, Page->btnLoad})
+        EXPECT_FALSE(Button->isEnabled());
+    EXPECT_TRUE(Page->btnDownloadParameterization->isEnabled());
+    int Uploads = 0;
+    Page->SetOnUploadClick([&] { ++Uploads; });
+    Page->btnUploadParameterizationClick();
+    Read(TWords{});
+    Page->btnUploadParameterizationClick();
+    EXPECT_EQ(Uploads, 0);
+    EXPECT_TRUE(Page->btnUploadParameterization->isEnabled());
+}
+
+TEST_F(ParamsPageFixture, DescriptionsAreBuiltOnceAndOnlyTheValueRefreshed) {
+    Read();
+    TWords Second = Values;
+    Second[0] = 130;
+    Read(Second);
+    ASSERT_EQ(Page->RegPropertyList().size(), Values.size());
+    EXPECT_EQ(Page->RegPropertyList()[0].Value, 130);
+    EXPECT_DOUBLE_EQ(Page->RegPropertyList()[0].Scale, 0.1);
+    EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 130);
+    // The descriptions keep the page's constant; the file and the properties follow the controller.
+    Page->SetProduct_ID(7);
+    Read();
+    EXPECT_EQ(Page->RegPropertyList()[0].Product, TfraControllerPlain::ProductConstant);
+}
+
+TEST_F(ParamsPageFixture, MissingLimitsDoNotRestrict) {
+    Page->SetRegValuesList(Values);
+    EXPECT_FALSE(Page->HasMinAndMaxValues());
+    EXPECT_EQ(Page->RegPropertyList()[0].Min, 0);
+    EXPECT_EQ(Page->RegPropertyList()[0].Max, 0xFFFF);
+    EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 125);
+}
+
+TEST(ParamsPageBase, WorksWithoutGroups) {
+    TfraParamsController Page(nullptr, ShortIdentification());
+    Page.SetRegValuesList({5, 6, 7});
+    TWords Sent;
+    Page.SetOnUploadClick([&] { Sent = Page.RegValuesSentList(); });
+    Page.btnUploadParameterizationClick();
+    EXPECT_EQ(Sent, (TWords{5, 6, 7}));
+    EXPECT_TRUE(Page.RegGroupList().empty());
+}
+
+TEST(ParamsPageBase, ToolBarShowsTextsFromTwoCellsWide) {
+    TfraParamsController Page(nullptr, ShortIdentification());
+    Page.resize(455, 400);
+    Page.ResizeFrames();
+    EXPECT_TRUE(Page.btnSave->text().isEmpty());
+    EXPECT_EQ(Page.btnSave->toolTip(), QStringLiteral("Salvar parâmetros"));
+    Page.resize(456, 400);
+    Page.ResizeFrames();
+    EXPECT_EQ(Page.btnDownloadParameterization->text(), QStringLiteral("Ler parametrização"));
+    EXPECT_EQ(Page.btnUploadParameterization->text(), QStringLiteral("Enviar parametrização"));
+    EXPECT_EQ(Page.btnSave->text(), QStringLiteral("Salvar parâmetros"));
+    EXPECT_EQ(Page.btnLoad->text(), QStringLiteral("Importar parâmetros"));
+    EXPECT_FALSE(Page.btnSave->isHidden());
+}
+
+TEST(ParamsPageBase, InstallationProperties) {
+    TfraParamsController Page(nullptr, ShortIdentification());
+    EXPECT_EQ(Page.Mains_Supervision_Type(), THREE_PHASE_SUPERVISION);
+    TWords Read(60, 0);
+    Read[15] = 0x0100;  // parameter 16, low byte 0
+    Read[2] = 220;      // parameter 3
+    Read[7] = 400;      // parameter 8
+    Read[17] = 50;      // parameter 18, x10 = 500 A
+    Read[16] = 20;      // parameter 17, x5 = 100
+    Read[24] = 2;       // input 0 function
+    Read[27] = 9;       // input 1 function: pressure switch
+    Read[28] = 1;       // input 1 logic
+    Read[39] = 1;       // output 0 function
+    Read[48] = 3;       // parameter 49
+    Page.SetRegValuesList(Read);
+    Page.SetProduct_ID(1);
+    EXPECT_EQ(Page.Mains_Supervision_Type(), SINGLE_PHASE_SUPERVISION);
+    EXPECT_EQ(Page.Mains_Voltage_Max(), 220);
+    EXPECT_EQ(Page.Genset_Voltage_Max(), 400);
+    EXPECT_EQ(Page.Genset_Current_Max(), 500);
+    EXPECT_EQ(Page.Genset_TC_Ratio(), 100);
+    EXPECT_EQ(Page.Nominal_Power(), 200);
+    EXPECT_EQ(Page.Aux_Input_Function(0), QStringLiteral("Defeito no carregador"));
+    EXPECT_FALSE(Page.Aux_Input_Logic(0));
+    EXPECT_TRUE(Page.Aux_Input_Logic(1));
+    EXPECT_EQ(Page.Aux_Output_Function(0), QStringLiteral("Estrangulador"));
+    EXPECT_EQ(Page.HasPressurestatConfigured(), 1);
+    EXPECT_EQ(Page.HasThermostatConfigured(), -1);
+    EXPECT_TRUE(Page.Is_Oil_Enabled());
+    // Beyond the value list the defaults hold.
+    EXPECT_EQ(Page.Aux_Input_Function(20), QStringLiteral("Desativado"));
+    Page.SetProduct_ID(3);
+    EXPECT_EQ(Page.Mains_Supervision_Type(), THREE_PHASE_SUPERVISION);
+}
+
+// The file road through the page, with the dialogs answered by the test.
+struct ParamsPageFileFixture : ParamsPageFixture {
+    QTemporaryDir Documents;
+    QString SavePath;
+    QString OpenPath;
+    QStringList Messages;
+    QStringList Titles;
+
+    void SetUp() override {
+        ASSERT_TRUE(Documents.isValid());
+        TParamsFileDialogs Dialogs;
+        Dialogs.AskSavePath = [this](const QString& Title, const QString&, const QString&, const QString&) {
+            Titles << Title;
+            return SavePath;
+        };
+        Dialogs.AskOpenPath = [this](const QString& Title, const QString&, const QString&, const QString&) {
+            Titles << Title;
+            return OpenPath;
+        };
+        Dialogs.ShowMessage = [this](const QString& Text) { Messages << Text; };
+        Dialogs.DocumentsFolder = [this] { return Documents.path(); };
+        Page->SetFileDialogs(Dialogs);
+        Page->SetSerial_Number(1234);
+        Read();
+    }
+    QByteArray FileBytes(const QString& Path) {
+        QFile File(Path);
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ParamsPageFileFixture, SaveWritesHeaderAndSentListAndAddsTheExtension) {
+    Editor<TfraRegSpinBox>(1)->SpinBoxValue->stepBy(1);
+    SavePath = Documents.filePath("jax");
+    Page->btnSaveClick();
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(Titles, QStringList{"Salvar programação"});
+    TWords Expected = Values;
+    Expected[0] = 126;
+    EXPECT_EQ(FileBytes(SavePath + ".q71jax"), BuildParamsFile(ShortIdentification(), 1, 1234, Expected));
+    EXPECT_TRUE(QDir(Documents.filePath("Zelk/Telvaro/Q71JAX")).exists());
+}
+
+TEST_F(ParamsPageFileFixture, SaveCommitsTheEditInProgress) {
+    TSpinBoxValue* Spin = Editor<TfraRegSpinBox>(6)->SpinBoxValue;
+    Spin->selectAll();
+    QTest::keyClicks(Spin, QStringLiteral("212"));
+    SavePath = Documents.filePath("typed.q71jax");
+    Page->btnSaveClick();
+    TWords Expected = Values;
+    Expected[5] = 42;
+    EXPECT_EQ(FileBytes(SavePath), BuildParamsFile(ShortIdentification(), 1, 1234, Expected));
+}
+
+TEST_F(ParamsPageFileFixture, CancelledDialogsWriteAndChangeNothing) {
+    Page->btnSaveClick();
+    Page->btnLoadClick();
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(QDir(Documents.filePath("Zelk/Telvaro/Q71JAX")).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 125);
+}
+
+TEST_F(ParamsPageFileFixture, ASaveThatFailsIsReported) {
+    SavePath = Documents.filePath("no/such/folder/file.q71jax");
+    Page->btnSaveClick();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Não foi possível salvar o arquivo")));
+}
+
+TEST_F(ParamsPageFileFixture, ImportFillsTheNewValuesOfUnlockedEditorsOnly) {
+    TWords FromFile = Values;
+    FromFile[0] = 150;  // group 1, locked below
+    FromFile[5] = 50;   // group 2, never locked
+    FromFile[10] = 9;   // no editor: unchanged
+    OpenPath = Documents.filePath("in.q71jax");
+    QFile File(OpenPath);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(BuildParamsFile(ShortIdentification(), 1, 999, FromFile));
+    File.close();
+    for (IRegGroup* Group : Page->RegGroupList())
+        Group->SetHasValidPassword(false);
+
+    Page->btnLoadClick();
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 125);
+    EXPECT_EQ(Editor<TfraRegSpinBox>(6)->GetValue_New(), 50);
+    EXPECT_TRUE(Editor<TfraRegSpinBox>(6)->IsAlertShown());
+    EXPECT_EQ(Page->RegValuesList()[10], 4321);
+
+    for (IRegGroup* Group : Page->RegGroupList())
+        Group->SetHasValidPassword(true);
+    Page->btnLoadClick();
+    EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 150);
+}
+
+TEST_F(ParamsPageFileFixture, ImportRejectsOtherModelsAndShortFiles) {
+    const QByteArray Files[] = {
+        BuildParamsFile(ShortIdentification(), 7, 1234, Values),
+        BuildParamsFile(ShortIdentification(), 1, 1234, TWords(Values.begin(), Values.end() - 1)),
+        QByteArray(),
+    };
+    for (const QByteArray& Bytes : Files) {
+        OpenPath = Documents.filePath("bad.q71jax");
+        QFile File(OpenPath);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(Bytes);
+        File.close();
+        Messages.clear();
+        Page->btnLoadClick();
+        EXPECT_EQ(Messages, QStringList{ParamsFileRejectedText});
+        Page->SetRegValuesList(Values);
+        EXPECT_EQ(Page->RegValuesSentList(), Values);
+    }
+}
+
+}
