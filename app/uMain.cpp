@@ -66,13 +66,18 @@ TThreadedMsgEvent::TThreadedMsgEvent(TDispatch dispatch) : FDispatch(std::move(d
 }
 
 TThreadedMsgEvent::~TThreadedMsgEvent() {
+    Terminate();
+    FThread.join();
+    // A hand-over posted but not run yet is dropped with FContext's posted events.
+}
+
+void TThreadedMsgEvent::Terminate() {
     {
         std::lock_guard lock(FLock);
         FTerminated = true;
+        FModBusAnswerQueue.clear();
     }
     FWake.notify_all();
-    FThread.join();
-    // A hand-over posted but not run yet is dropped with FContext's posted events.
 }
 
 void TThreadedMsgEvent::AddModBusAnswer(TModBusAnswer answer) {
@@ -163,6 +168,8 @@ TformMain::TformMain(QWidget* parent) : QMainWindow(parent) {
     };
     ZelkModbusClient1->OnNoAnswer = [this](TZelkModbusClient*) { ZelkModbusClient1NoAnswer(); };
 
+    // Precise: a coarse timer may fire 5 % early, and the controller is promised a quarter of a second.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setSingleShot(true);
     Timer1.setInterval(PollingIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, &TformMain::Timer1Timer);
@@ -194,8 +201,9 @@ TformMain::TformMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TformMain::~TformMain() {
-    // The answer thread must end before the objects its hand-over reaches.
+    // The answer threads must end before the objects their hand-over reaches.
     FCurrentThread.reset();
+    FRetiredThreads.clear();
     if (formMain == this)
         formMain = nullptr;
 }
@@ -398,7 +406,13 @@ void TformMain::actDisconnectExecute() {
     TabControlOnline->blockSignals(true);
     TabControlOnline->setCurrentWidget(TabItemStatus);
     TabControlOnline->blockSignals(false);
-    FCurrentThread.reset();
+    if (FCurrentThread) {
+        // Disconnect may run inside the thread's own hand-over (a processor that ends the connection):
+        // the thread is told to end now and freed once that hand-over has returned.
+        FCurrentThread->Terminate();
+        FRetiredThreads.push_back(std::move(FCurrentThread));
+        QMetaObject::invokeMethod(this, [this] { FRetiredThreads.clear(); }, Qt::QueuedConnection);
+    }
     Timer1.stop();
     FAfterWriteWait.stop();
     FOutstanding.reset();
@@ -479,8 +493,12 @@ void TformMain::Timer1Timer() {
         break;
     case CS_GET_PARAMS_MAX:
         Submit({TRequest::Read, RegParamsMax, n, {}});
-        StopLoadingOverlay();
-        StartLoadingOverlay(QStringLiteral("Aguarde..."));
+        // Counted from the first request of the maximums: a repeated request must not put the
+        // watchdog off again, or a controller that keeps refusing the read would hold the overlay forever.
+        if (!tmrTimeoutLoading.isActive()) {
+            StopLoadingOverlay();
+            StartLoadingOverlay(QStringLiteral("Aguarde..."));
+        }
         break;
     case CS_GET_PARAMS_MIN:
         Submit({TRequest::Read, RegParamsMin, n, {}});

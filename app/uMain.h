@@ -61,6 +61,8 @@ public:
     TThreadedMsgEvent& operator=(const TThreadedMsgEvent&) = delete;
 
     void AddModBusAnswer(TModBusAnswer answer);
+    // Tells the thread to end and drops what is queued; the destructor waits for the end.
+    void Terminate();
 
 private:
     void Execute();
@@ -96,6 +98,8 @@ public:
     QTabWidget* OnlineTabs() const { return TabControlOnline; }
     bool IsOnlinePageShown() const;
     QString SettingsFilePath() const { return FIniFilePath; }
+    // The serial line used at the next connect (the settings dialog changes it too).
+    TSerialSettings& SerialSettings() { return FSerialSettings; }
 
     // Actions, as the tool bar and the tests run them.
     void actConnectExecute();
@@ -180,6 +184,8 @@ private:
     std::uint16_t FParams_Lenght_In_Words = 0;
     QPointer<TfraParamsController> FFrameParamsController;
     std::unique_ptr<TThreadedMsgEvent> FCurrentThread;
+    // Answer threads told to end from inside their own hand-over; freed once it has returned.
+    std::vector<std::unique_ptr<TThreadedMsgEvent>> FRetiredThreads;
     TConnectionState FConnectionState = CS_OFFLINE;
     std::vector<std::uint16_t> FSendTList;
     QPointer<TfraStatusPanelQ71Base> fraStatusPanel;

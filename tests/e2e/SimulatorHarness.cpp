@@ -1,11 +1,23 @@
 #include "SimulatorHarness.h"
 
+#include <csignal>
+#include <sys/prctl.h>
+
 #include "Ctlsim.Fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+namespace {
+
+// A test that dies must not leave socat or the simulator behind, holding the test runner's pipes open.
+void EndWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+} // namespace
 
 namespace {
 
@@ -50,6 +62,7 @@ bool SimulatorHarness::StartPair() {
     const QString programEnd = FDir->filePath(QStringLiteral("program"));
     QFile::remove(controllerEnd);
     QFile::remove(programEnd);
+    EndWithTheTest(FSocat);
     FSocat.setReadChannel(QProcess::StandardError);
     FSocat.start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"),
                                            QStringLiteral("pty,raw,echo=0,link=") + controllerEnd,
@@ -97,6 +110,7 @@ bool SimulatorHarness::Start(const QString& fixture, const QStringList& options)
     }
     if (!StartPair())
         return false;
+    EndWithTheTest(FSimulator);
     FSimulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FSimulator.start(QStringLiteral(TELVARO_CTLSIM_PATH),
                      QStringList{QStringLiteral("--device"), FDir->filePath(QStringLiteral("controller")),

@@ -1,0 +1,273 @@
+// The real main window against the controller simulator on a pty pair: the whole connection sequence,
+// polling, failures and reconnects, checked in the simulator's request log.
+#include "MessageCapture.h"
+#include "SimulatorHarness.h"
+#include "Status.Panel.Gauges.h"
+#include "Telvaro.Resources.h"
+#include "uMain.h"
+#include "uSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Request = SimulatorHarness::Request;
+
+struct MainWindowFixture : ::testing::Test {
+    QTemporaryDir config;
+    SimulatorHarness simulator;
+    TMessageCapture messages;
+    std::unique_ptr<TformMain> window;
+
+    void SetUp() override {
+        InitTelvaroResources();
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        SetSettingsProgramName(QStringLiteral("telvaro"));
+    }
+    void TearDown() override {
+        window.reset();
+        SetSettingsProgramName(QString());
+    }
+
+    // Starts the simulator and a window whose settings file names its port.
+    void Start(const QString& fixture, const QStringList& options = {}) {
+        ASSERT_TRUE(simulator.Start(fixture, options)) << simulator.ErrorText().toStdString();
+        TSerialSettings serial;
+        serial.Port = simulator.ProgramPort();
+        ASSERT_TRUE(SaveStartupSettings(GetIniFilePath(QStringLiteral("Zelk")).Path, serial, 1));
+        window = std::make_unique<TformMain>();
+        window->show();
+        ASSERT_EQ(window->SerialSettings().Port, simulator.ProgramPort());
+        window->actConnectExecute();
+        ASSERT_TRUE(window->SerialPort().isOpen());
+    }
+
+    std::vector<Request> RequestsFrom(std::size_t first) const {
+        auto all = simulator.Requests();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
+    }
+    bool WaitForRequests(std::size_t count, int timeoutMs) {
+        return WaitUntil([&] { return simulator.Requests().size() >= count; }, timeoutMs);
+    }
+    bool WaitForMessage(const QString& text, int timeoutMs) {
+        return WaitUntil(
+            [&] {
+                return std::any_of(messages.Messages.begin(), messages.Messages.end(),
+                                   [&](const auto& m) { return m.Text == text; });
+            },
+            timeoutMs);
+    }
+    int CountMessages(const QString& text) const {
+        return static_cast<int>(std::count_if(messages.Messages.begin(), messages.Messages.end(),
+                                              [&](const auto& m) { return m.Text == text; }));
+    }
+};
+
+struct ModelCase {
+    const char* fixture;
+    int parameterCount;
+    int completeStart;
+    int completeCount;
+    bool alternates; // small and complete status reads take turns
+    bool gaugeScreen;
+};
+
+void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.fixture; }
+
+class ConnectionSequence : public MainWindowFixture, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
+    const ModelCase& model = GetParam();
+    Start(QString::fromLatin1(model.fixture));
+    // Identification, status, three parameter blocks, then four polls.
+    ASSERT_TRUE(WaitForRequests(9, 8000)) << simulator.Requests().size();
+    const auto log = simulator.Requests();
+    const std::vector<std::pair<int, int>> setup{
+        {20401, 19}, {19001, 30}, {2201, model.parameterCount}, {1201, model.parameterCount}, {301, model.parameterCount}};
+    for (std::size_t i = 0; i < setup.size(); ++i) {
+        EXPECT_EQ(log[i].function, 3);
+        EXPECT_EQ(std::make_pair(log[i].start, log[i].countOrValue), setup[i]) << "request " << i;
+    }
+    // The first poll is always the small read; then the complete read, alone or in turns with the small one.
+    for (std::size_t i = 5; i < 9; ++i) {
+        const bool small = i == 5 || (model.alternates && i % 2 == 1);
+        const auto expected = small ? std::make_pair(19001, 30) : std::make_pair(model.completeStart, model.completeCount);
+        EXPECT_EQ(std::make_pair(log[i].start, log[i].countOrValue), expected) << "poll " << i;
+    }
+    // A quarter of a second after each answer (plus the 50 ms of silence that ends it), one at a time.
+    for (std::size_t i = 1; i < 9; ++i) {
+        const qint64 gap = log[i].ms - log[i - 1].ms;
+        EXPECT_GE(gap, 295) << "between requests " << i - 1 << " and " << i;
+        EXPECT_LT(gap, 900) << "between requests " << i - 1 << " and " << i;
+    }
+
+    EXPECT_TRUE(window->IsOnlinePageShown());
+    ASSERT_NE(window->ParamsPage(), nullptr);
+    EXPECT_EQ(window->ParamsPage()->RegValuesList().size(), static_cast<std::size_t>(model.parameterCount));
+    EXPECT_TRUE(window->ParamsPage()->HasMinAndMaxValues());
+    ASSERT_NE(window->StatusPanel(), nullptr);
+    QTabWidget* tabs = window->OnlineTabs();
+    const int gaugeTab = tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("TabItemNewStatus")));
+    const int statusTab = tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("TabItemStatus")));
+    EXPECT_EQ(tabs->currentIndex(), model.gaugeScreen ? gaugeTab : statusTab);
+    EXPECT_EQ(tabs->isTabVisible(statusTab), !model.gaugeScreen);
+    // The screen shown is the screen that is updated.
+    if (model.gaugeScreen) {
+        EXPECT_GT(window->GaugeScreen()->UpdateCount(), 0);
+    }
+    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ConnectionSequence,
+    ::testing::Values(ModelCase{"q71jax.txt", 99, 19001, 30, true, false},
+                      ModelCase{"orvane200_2.txt", 100, 20001, 59, true, false},
+                      ModelCase{"q71vanta.txt", 60, 1, 61, true, false},
+                      ModelCase{"q71jaxe.txt", 110, 1, 60, true, false},
+                      ModelCase{"q71jaxe_ext.txt", 110, 19001, 60, false, true},
+                      ModelCase{"orvane200.txt", 112, 19001, 60, false, true},
+                      ModelCase{"orvane_zuvix.txt", 120, 19001, 60, false, true}),
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.fixture;
+        name.erase(name.find('.'));
+        return name;
+    });
+
+TEST_F(MainWindowFixture, PollingPausesOnTheParametersTab) {
+    Start(QStringLiteral("q71jax.txt"));
+    ASSERT_TRUE(WaitForRequests(6, 8000));
+    QTabWidget* tabs = window->OnlineTabs();
+    tabs->setCurrentWidget(tabs->findChild<QWidget*>(QStringLiteral("TabItemParams")));
+    // Let an answer still on its way arrive, then nothing more may be sent.
+    WaitUntil([] { return false; }, 400);
+    const std::size_t paused = simulator.Requests().size();
+    WaitUntil([] { return false; }, 1200);
+    EXPECT_EQ(simulator.Requests().size(), paused);
+    tabs->setCurrentWidget(tabs->findChild<QWidget*>(QStringLiteral("TabItemStatus")));
+    ASSERT_TRUE(WaitForRequests(paused + 1, 2000));
+    EXPECT_EQ(simulator.Requests().back().function, 3);
+}
+
+TEST_F(MainWindowFixture, SixMissingAnswersDisconnect) {
+    // Identification and status are answered; the parameter maximums never are.
+    Start(QStringLiteral("q71jax.txt"), {QStringLiteral("--silent-after"), QStringLiteral("2")});
+    ASSERT_TRUE(WaitForMessage(QStringLiteral("Não há resposta do controlador"), 12000));
+    EXPECT_FALSE(window->SerialPort().isOpen());
+    EXPECT_FALSE(window->IsOnlinePageShown());
+    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
+    const auto log = simulator.Requests();
+    ASSERT_EQ(log.size(), 8U);
+    for (std::size_t i = 2; i < log.size(); ++i)
+        EXPECT_EQ(log[i].start, 2201);
+    // The watchdog was stopped with the connection: no second message later.
+    WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(CountMessages(QStringLiteral("Não há resposta do controlador")), 1);
+}
+
+TEST_F(MainWindowFixture, LoadingWatchdogEndsAStalledParameterRead) {
+    // Every read of the maximums is refused, so the parameter block never arrives.
+    Start(QStringLiteral("q71jax.txt"), {QStringLiteral("--exception"), QStringLiteral("f3@2201")});
+    ASSERT_TRUE(WaitForMessage(QStringLiteral("Não há resposta do controlador"), 14000));
+    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
+    const auto log = simulator.Requests();
+    // Polling went on after each refusal instead of stalling.
+    EXPECT_GT(std::count_if(log.begin(), log.end(), [](const Request& r) { return r.start == 2201; }), 10);
+    EXPECT_GE(log.back().ms - log[2].ms, 9000);
+}
+
+TEST_F(MainWindowFixture, UnpluggedAdapterDisconnectsOnceAndReconnects) {
+    Start(QStringLiteral("q71jax.txt"));
+    ASSERT_TRUE(WaitForRequests(7, 8000));
+    simulator.Unplug();
+    const QString failure = QStringLiteral("Ocorreu uma falha na comunicação e a conexão será fechada.");
+    ASSERT_TRUE(WaitUntil([&] { return !window->SerialPort().isOpen(); }, 5000));
+    WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(CountMessages(failure), 1);
+    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
+
+    ASSERT_TRUE(simulator.Replug());
+    window->SerialSettings().Port = simulator.ProgramPort();
+    const std::size_t before = simulator.Requests().size();
+    window->actConnectExecute();
+    ASSERT_TRUE(WaitForRequests(before + 6, 8000));
+    EXPECT_EQ(RequestsFrom(before).front().start, 20401);
+    EXPECT_NE(window->ParamsPage(), nullptr);
+}
+
+TEST_F(MainWindowFixture, CommandsAndClockReachTheController) {
+    Start(QStringLiteral("q71jax.txt"));
+    ASSERT_TRUE(WaitForRequests(6, 8000));
+    window->ClockSource = [] { return QDateTime(QDate(2019, 12, 31), QTime(23, 59, 58, 700)); };
+    const auto previousConfirm = SetConfirmHook([](QWidget*, const QString&) { return true; });
+    const std::size_t before = simulator.Requests().size();
+    window->OnCommand(DC_AUTO);
+    window->OnCommand(DC_CLEAR_FAULTS);
+    window->OnCommand(DC_MCB_OFF);
+    window->actSendDateTimeExecute();
+    SetConfirmHook(previousConfirm);
+    // The clock write is followed, a second later, by a re-read of the parameter values.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const auto log = RequestsFrom(before);
+            return std::any_of(log.begin(), log.end(), [](const Request& r) { return r.start == 301; });
+        },
+        6000));
+    std::vector<Request> writes;
+    for (const Request& r : RequestsFrom(before))
+        if (r.function != 3)
+            writes.push_back(r);
+    ASSERT_EQ(writes.size(), 4U);
+    EXPECT_EQ((std::vector<int>{writes[0].function, writes[0].start, writes[0].countOrValue}),
+              (std::vector<int>{6, 19108, 1}));
+    EXPECT_EQ((std::vector<int>{writes[1].function, writes[1].start, writes[1].countOrValue}),
+              (std::vector<int>{6, 11111, 80}));
+    EXPECT_EQ((std::vector<int>{writes[2].function, writes[2].start, writes[2].countOrValue}),
+              (std::vector<int>{6, 19108, 0}));
+    EXPECT_EQ((std::vector<int>{writes[3].function, writes[3].start, writes[3].countOrValue}),
+              (std::vector<int>{16, 901, 6}));
+    const auto after = RequestsFrom(before);
+    const auto clock = std::find_if(after.begin(), after.end(), [](const Request& r) { return r.function == 16; });
+    const auto reread = std::find_if(clock, after.end(), [](const Request& r) { return r.start == 301; });
+    ASSERT_NE(reread, after.end());
+    EXPECT_GE(reread->ms - clock->ms, 1000) << "the controller is given a second to store the block";
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
+    Start(QStringLiteral("orvane200.txt"));
+    // The configuration word that reports the password comes with the complete status read.
+    ASSERT_TRUE(WaitForRequests(8, 8000));
+    int asked = 0;
+    const auto previous = SetInputPasswordHook([&](QWidget*, const QString& title, const QString& prompt, QString& text) {
+        ++asked;
+        EXPECT_EQ(title, QStringLiteral("Telvaro"));
+        EXPECT_EQ(prompt, QStringLiteral("Digite a senha do controlador"));
+        text = QStringLiteral("12345xyz");
+        return true;
+    });
+    QTabWidget* tabs = window->OnlineTabs();
+    QWidget* params = tabs->findChild<QWidget*>(QStringLiteral("TabItemParams"));
+    tabs->setCurrentWidget(params);
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(params);
+    SetInputPasswordHook(previous);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(MainWindowFixture, UnservedProductCodeDisconnectsWithItsCode) {
+    Start(QStringLiteral(TELVARO_TEST_DATA "/unserved.txt"));
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 5000));
+    EXPECT_TRUE(messages.Messages.front().Text.contains(QStringLiteral("2")));
+    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
+    EXPECT_FALSE(window->SerialPort().isOpen());
+    EXPECT_EQ(simulator.Requests().size(), 2U);
+}
+
+} // namespace

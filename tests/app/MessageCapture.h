@@ -1,0 +1,33 @@
+#pragma once
+
+#include "uMessages.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// Takes the place of the message box while it lives, keeping each text and the window it was shown over.
+class TMessageCapture {
+public:
+    struct TMessage {
+        QPointer<QWidget> Parent;
+        bool HadParent = false;
+        QString Text;
+    };
+
+    TMessageCapture() {
+        FPrevious = SetShowMessageHook([this](QWidget* parent, const QString& text) {
+            Messages.push_back({parent, parent != nullptr, text});
+        });
+    }
+    ~TMessageCapture() { SetShowMessageHook(FPrevious); }
+    TMessageCapture(const TMessageCapture&) = delete;
+    TMessageCapture& operator=(const TMessageCapture&) = delete;
+
+    std::vector<TMessage> Messages;
+
+private:
+    TShowMessageHook FPrevious;
+};

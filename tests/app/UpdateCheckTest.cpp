@@ -1,0 +1,180 @@
+#include "MessageCapture.h"
+#include "TinyHttpServer.h"
+#include "uUpdateCheck.h"
+#include "ufrmConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString NoUpdate = QStringLiteral("Não há nenhuma atualização");
+
+QString Newer(const QString& site) {
+    return QStringLiteral("Há uma versão mais nova deste software. Visite %1 para obtê-la").arg(site);
+}
+
+} // namespace
+
+TEST(UpdateAnswer, ComparesMajorMinorReleaseInOrder) {
+    const TVersion local{1, 2, 11};
+    const QString site = QStringLiteral("https://example.invalid");
+    const struct {
+        const char* Answer;
+        bool Newer;
+    } cases[] = {
+        {"Telvaro:1.3.0", true}, // weighted 130 against 131 would call it older
+        {"Telvaro:1.2.12", true},
+        {"Telvaro:2.0.0", true},
+        {"Telvaro:1.2.11", false},
+        {"Telvaro:1.2.10", false},
+        {"Telvaro:0.99.99", false},
+        {"Telvaro:1.2.12\r\n", true},
+        {"Telvaro:1.2.12.7", true},
+        {"telvaro:9.9.9", false},
+        {"Other:9.9.9", false},
+        {"Telvaro:9.9", false},
+        {"Telvaro:9..9", false},
+        {"Telvaro:a.b.c", false},
+        {"Telvaro:9.9.x", false},
+        {"Telvaro", false},
+        {"", false},
+        {"<html>Telvaro:9.9.9</html>", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UpdateAnswerMessage(QString::fromUtf8(c.Answer), local, site),
+                  c.Newer ? Newer(site) : NoUpdate)
+            << c.Answer;
+}
+
+TEST(UpdateAnswer, LocalVersionIsTheProgramVersion) {
+    const TVersion local = LocalVersion();
+    EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(local.Major).arg(local.Minor).arg(local.Release),
+              QStringLiteral(TELVARO_VERSION));
+}
+
+namespace {
+
+class UpdateCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpdateCheckUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/provolt/Test.php").arg(Server.Port())));
+    }
+    void TearDown() override {
+        SetUpdateCheckUrl(QUrl());
+        SetUpdateCheckTimeout(0);
+    }
+
+    QString Site() const { return QStringLiteral("http://127.0.0.1:%1").arg(Server.Port()); }
+
+    // Runs one check to its end and answers its messages.
+    QStringList Run() {
+        bool finished = false;
+        TUpdateCheck* check = TUpdateCheck::Start(nullptr);
+        QObject::connect(check, &TUpdateCheck::Finished, [&] { finished = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+        QStringList texts;
+        for (const auto& message : Messages.Messages)
+            texts << message.Text;
+        return texts;
+    }
+
+    TTinyHttpServer Server;
+    TMessageCapture Messages;
+};
+
+QString VersionText(TVersion v) {
+    return QStringLiteral("%1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Release);
+}
+
+} // namespace
+
+TEST_F(UpdateCheck, AsksThePageWithTheBrowserNameAndAnnouncesANewerVersion) {
+    Server.Answer(200, "Telvaro:" + VersionText({LocalVersion().Major + 1, 0, 0}).toUtf8());
+    EXPECT_EQ(Run(), QStringList{Newer(Site())});
+    ASSERT_EQ(Server.Requests.size(), 1);
+    const QByteArray request = Server.Requests[0];
+    EXPECT_TRUE(request.startsWith("GET /provolt/Test.php HTTP/1.1\r\n")) << request.constData();
+    EXPECT_TRUE(request.contains(
+        "\r\nUser-Agent: Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0\r\n"))
+        << request.constData();
+}
+
+TEST_F(UpdateCheck, SameOlderOrUnreadableAnswersFindNoUpdate) {
+    const TVersion local = LocalVersion();
+    const QByteArray answers[] = {
+        "Telvaro:" + VersionText(local).toUtf8(),
+        "Telvaro:" + VersionText({local.Major - 1, 9, 9}).toUtf8(),
+        "Telvaro:" + VersionText({local.Major, local.Minor, local.Release - 1}).toUtf8(),
+        QByteArray("\x00\x01\xfe garbage", 12),
+        "",
+    };
+    for (const QByteArray& answer : answers) {
+        Messages.Messages.clear();
+        Server.Answer(200, answer);
+        EXPECT_EQ(Run(), QStringList{NoUpdate}) << answer.toHex().constData();
+    }
+}
+
+TEST_F(UpdateCheck, AServerErrorFindsNoUpdateAndIsTold) {
+    Server.Answer(404, "Telvaro:99.0.0");
+    const QStringList texts = Run();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], NoUpdate);
+    EXPECT_FALSE(texts[1].isEmpty());
+}
+
+TEST_F(UpdateCheck, NoServerFindsNoUpdateAndIsTold) {
+    Server.Close();
+    const QStringList texts = Run();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], NoUpdate);
+    EXPECT_FALSE(texts[1].isEmpty());
+}
+
+TEST_F(UpdateCheck, ASilentServerIsGivenUpAtTheTimeLimit) {
+    SetUpdateCheckTimeout(200);
+    Server.Hold();
+    EXPECT_EQ(Run(),
+              (QStringList{NoUpdate, QStringLiteral("O servidor de atualização não respondeu a tempo.")}));
+}
+
+TEST_F(UpdateCheck, AnAnswerAfterTheDialogClosedIsShownOverTheWindow) {
+    Server.Hold();
+    QMainWindow window;
+    TSerialSettings serial;
+    auto dialog = std::make_unique<TfrmConfig>(&window, serial, 1, [] { return QStringList(); });
+    auto* button = dialog->findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    // The click returned while the server still holds the answer: the window is not blocked.
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Server.Requests.size() == 1; }, 10000));
+    EXPECT_TRUE(Messages.Messages.empty());
+    dialog.reset();
+
+    Server.Answer(200, "Telvaro:99.0.0");
+    Server.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages.Messages.empty(); }, 10000));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Text, Newer(Site()));
+    EXPECT_EQ(Messages.Messages[0].Parent, &window);
+}
+
+TEST_F(UpdateCheck, TheDialogButtonIsFreeAgainAfterTheCheck) {
+    Server.Answer(200, "Telvaro:0.0.0");
+    TSerialSettings serial;
+    TfrmConfig dialog(nullptr, serial, 1, [] { return QStringList(); });
+    auto* button = dialog.findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 10000));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Text, NoUpdate);
+    EXPECT_EQ(Messages.Messages[0].Parent, &dialog);
+}
