@@ -131,7 +131,7 @@ void TThreadedMsgEvent::DispatchModBusAnswer() {
 // ---------------------------------------------------------------------------------------------------------
 // Main window
 
-TformMain::TformMain(QWidget* parent) : QMainWindow(parent) {
+TformMain::TformMain(QWidget* parent) : QMainWindow(parent), ParamsPageFactory(CreateParamsPage) {
     setObjectName(QStringLiteral("formMain"));
     formMain = this;
     QApplication::setApplicationName(QStringLiteral("Telvaro"));
@@ -786,7 +786,7 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
             return;
         }
         SelectStatusPage();
-        FFrameParamsController = CreateParamsPage(code, TabItemParams, ControllerVersion);
+        FFrameParamsController = ParamsPageFactory(code, TabItemParams, ControllerVersion);
         TabControlOnline->setTabVisible(TabControlOnline->indexOf(TabItemMainAdjusts),
                                         code != 10 && !FGaugeScreenChosen);
         TabItemParams->layout()->addWidget(FFrameParamsController);
