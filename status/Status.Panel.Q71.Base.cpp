@@ -49,7 +49,7 @@ void TfraStatusPanelQ71Base::Update(const std::vector<std::uint16_t>& Values,
         if (name.isEmpty() || !Registers.HasRegisterValueByIndex(i))
             continue;
         names << name;
-        values << QString::number(static_cast<double>(Registers.GetRegisterValueByIndex(i)), 'f', 1);
+        values << QString::number(static_cast<double>(Registers.GetRegisterValueByIndex(i)));
     }
     FReadings->setRowCount(static_cast<int>(names.size()));
     for (int row = 0; row < names.size(); ++row) {

@@ -1,16 +1,7 @@
 // The real main window against the controller simulator on a pty pair: the whole connection sequence,
 // polling, failures and reconnects, checked in the simulator's request log.
-#include "MessageCapture.h"
-#include "SimulatorHarness.h"
+#include "ShellE2EFixture.h"
 #include "Status.Panel.Gauges.h"
-#include "Telvaro.Resources.h"
-#include "uMain.h"
-#include "uSettings.h"
-
-#include <gtest/gtest.h>
-
-#include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -19,23 +10,7 @@ namespace {
 
 using Request = SimulatorHarness::Request;
 
-struct MainWindowFixture : ::testing::Test {
-    QTemporaryDir config;
-    SimulatorHarness simulator;
-    TMessageCapture messages;
-    std::unique_ptr<TformMain> window;
-
-    void SetUp() override {
-        InitTelvaroResources();
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        SetSettingsProgramName(QStringLiteral("telvaro"));
-    }
-    void TearDown() override {
-        window.reset();
-        SetSettingsProgramName(QString());
-    }
-
+struct MainWindowFixture : ShellE2EFixture {
     // Starts the simulator and a window whose settings file names its port.
     void Start(const QString& fixture, const QStringList& options = {}) {
         ASSERT_TRUE(simulator.Start(fixture, options)) << simulator.ErrorText().toStdString();

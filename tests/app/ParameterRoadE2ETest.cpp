@@ -2,16 +2,7 @@
 // to the simulator with function 16, the second's wait, the re-read and its read-back check, and the
 // password that locks the protected groups.
 #include "Frame.Params.Controller.Plain.h"
-#include "MessageCapture.h"
-#include "SimulatorHarness.h"
-#include "Telvaro.Resources.h"
-#include "uMain.h"
-#include "uSettings.h"
-
-#include <gtest/gtest.h>
-
-#include <QTabWidget>
-#include <QTemporaryDir>
+#include "ShellE2EFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,23 +11,8 @@ namespace {
 
 using Request = SimulatorHarness::Request;
 
-struct ParameterRoad : ::testing::Test {
-    QTemporaryDir config;
-    SimulatorHarness simulator;
-    TMessageCapture messages;
-    std::unique_ptr<TformMain> window;
+struct ParameterRoad : ShellE2EFixture {
     TfraControllerPlain* page = nullptr;
-
-    void SetUp() override {
-        InitTelvaroResources();
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        SetSettingsProgramName(QStringLiteral("telvaro"));
-    }
-    void TearDown() override {
-        window.reset();
-        SetSettingsProgramName(QString());
-    }
 
     // Connects to the simulator with a page of 20 plain editors and waits for the first polls.
     void Connect(const QString& fixture, const QStringList& options = {}) {
@@ -51,10 +27,6 @@ struct ParameterRoad : ::testing::Test {
         window->actConnectExecute();
         ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() >= 8; }, 8000));
         ASSERT_NE(page, nullptr);
-    }
-    void ShowTab(const char* name) {
-        QTabWidget* tabs = window->OnlineTabs();
-        tabs->setCurrentWidget(tabs->findChild<QWidget*>(QString::fromLatin1(name)));
     }
     IRegisters* EditorOf(int parameter) {
         IRegisters* found = nullptr;
