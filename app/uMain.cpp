@@ -429,10 +429,16 @@ void TformMain::actDisconnectExecute() {
 }
 
 void TformMain::FreeConnectionScreens() {
-    if (fraStatusPanel)
-        delete fraStatusPanel.data();
-    if (FFrameParamsController)
-        delete FFrameParamsController.data();
+    // Disconnect can start inside the page's or the panel's own click (a write that fails), so they are
+    // freed once that event has returned; from here on nothing reaches them.
+    for (QWidget* screen : {static_cast<QWidget*>(fraStatusPanel.data()), static_cast<QWidget*>(FFrameParamsController.data())}) {
+        if (screen) {
+            screen->hide();
+            screen->deleteLater();
+        }
+    }
+    fraStatusPanel = nullptr;
+    FFrameParamsController = nullptr;
 }
 
 void TformMain::actConfigExecute() {

@@ -67,7 +67,7 @@ TServer::~TServer() {
 
 void TServer::RequestStop() { StopRequested = 1; }
 
-std::int64_t TServer::ElapsedMs() const { return (MonotonicNs() - FStartNs) / 1'000'000; }
+std::int64_t TServer::ElapsedNs() const { return MonotonicNs() - FStartNs; }
 
 bool TServer::Attach() {
     if (modbus_connect(FContext) != 0)
@@ -141,9 +141,9 @@ void TServer::Handle(const std::uint8_t* query, int length) {
         request.countOrValue = WordAt(query + 4);
     }
     ++FRequestNumber;
-    const std::int64_t elapsed = ElapsedMs();
-    const TFaultChoice choice = ChooseFaults(FSettings.faults, request, FRequestNumber, elapsed);
-    Log(elapsed, request, choice.Tags());
+    const std::int64_t elapsedNs = ElapsedNs();
+    const TFaultChoice choice = ChooseFaults(FSettings.faults, request, FRequestNumber, elapsedNs / 1'000'000);
+    Log(elapsedNs, request, choice.Tags());
     if (choice.silent)
         return;
     if (choice.late)
@@ -161,7 +161,9 @@ void TServer::Handle(const std::uint8_t* query, int length) {
         if (FSettings.faults.strayGapMs > 0)
             SleepMs(FSettings.faults.strayGapMs);
     }
-    Write(answer, FSettings.faults.pace);
+    const std::size_t written = Write(answer, FSettings.faults.pace);
+    if (FSettings.logAnswers && written > 0)
+        LogAnswer(ElapsedNs(), written);
 }
 
 // libmodbus writes its answer into a pipe instead of the line, so that faults can change it first.
@@ -177,15 +179,32 @@ std::vector<std::uint8_t> TServer::BuildAnswer(const std::uint8_t* query, int le
     return answer;
 }
 
-void TServer::Log(std::int64_t elapsedMs, const TRequest& request, const std::string& tags) {
+std::string TServer::LogTime(std::int64_t elapsedNs) const {
+    char text[32];
+    if (FSettings.logAnswers)
+        std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(elapsedNs / 1'000'000),
+                      static_cast<long long>(elapsedNs / 1'000 % 1'000));
+    else
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(elapsedNs / 1'000'000));
+    return text;
+}
+
+void TServer::Log(std::int64_t elapsedNs, const TRequest& request, const std::string& tags) {
     if (FLog == nullptr)
         return;
-    std::fprintf(FLog, "%lld %u %u %u%s%s\n", static_cast<long long>(elapsedMs), request.function, request.start,
+    std::fprintf(FLog, "%s %u %u %u%s%s\n", LogTime(elapsedNs).c_str(), request.function, request.start,
                  request.countOrValue, tags.empty() ? "" : " ", tags.c_str());
     std::fflush(FLog);
 }
 
-void TServer::Write(const std::vector<std::uint8_t>& bytes, bool paced) {
+void TServer::LogAnswer(std::int64_t elapsedNs, std::size_t bytes) {
+    if (FLog == nullptr)
+        return;
+    std::fprintf(FLog, "%s answer %zu\n", LogTime(elapsedNs).c_str(), bytes);
+    std::fflush(FLog);
+}
+
+std::size_t TServer::Write(const std::vector<std::uint8_t>& bytes, bool paced) {
     const int fd = modbus_get_socket(FContext);
     const std::int64_t start = MonotonicNs();
     std::size_t done = 0;
@@ -200,9 +219,10 @@ void TServer::Write(const std::vector<std::uint8_t>& bytes, bool paced) {
             pollfd out{fd, POLLOUT, 0};
             poll(&out, 1, 100);
         } else {
-            return; // the line is gone; the receive loop notices and waits for it
+            return done; // the line is gone; the receive loop notices and waits for it
         }
     }
+    return done;
 }
 
 } // namespace ctlsim

@@ -15,6 +15,7 @@ struct TServerSettings {
     std::string device;
     int address = 1;
     std::string logPath; // empty: no request log
+    bool logAnswers = false; // times to the microsecond, and a line when each answer's last byte is out
     std::vector<std::uint16_t> image;
     TFaultPlan faults;
 };
@@ -41,9 +42,11 @@ private:
     void Detach();
     void Handle(const std::uint8_t* query, int length);
     std::vector<std::uint8_t> BuildAnswer(const std::uint8_t* query, int length, bool exception);
-    void Log(std::int64_t elapsedMs, const TRequest& request, const std::string& tags);
-    void Write(const std::vector<std::uint8_t>& bytes, bool paced);
-    std::int64_t ElapsedMs() const;
+    void Log(std::int64_t elapsedNs, const TRequest& request, const std::string& tags);
+    void LogAnswer(std::int64_t elapsedNs, std::size_t bytes);
+    std::string LogTime(std::int64_t elapsedNs) const;
+    std::size_t Write(const std::vector<std::uint8_t>& bytes, bool paced);
+    std::int64_t ElapsedNs() const;
 
     TServerSettings FSettings;
     modbus_t* FContext = nullptr;

@@ -28,6 +28,8 @@ SIGTERM or SIGINT ends it.
   --log FILE             one line per request, flushed at once: "MS FUNCTION START COUNT [FAULTS]",
                          MS since start, COUNT the value written for function 6, FAULTS the names of
                          the faults applied to it
+  --log-answers          in the log, times to the microsecond ("MS.UUU"), and after each answer a line
+                         "MS answer BYTES" when its last byte has been written to the line
   --help                 this text
 
 Faults. SEL chooses requests: items separated by commas, each "all" or any of "fFN" (function FN),
@@ -91,7 +93,7 @@ int Fail(const std::string& why) {
 
 int main(int argc, char** argv) {
     enum Option {
-        OptDevice = 256, OptFixture, OptAddress, OptLog, OptHelp, OptSilent, OptSilentAfter, OptSilentDuring,
+        OptDevice = 256, OptFixture, OptAddress, OptLog, OptLogAnswers, OptHelp, OptSilent, OptSilentAfter, OptSilentDuring,
         OptBadCrc, OptTruncate, OptTruncateLength, OptStray, OptStrayBytes, OptStrayGap, OptException,
         OptExceptionCode, OptLate, OptLateMs, OptPace, OptCorruptWrite,
     };
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
         {"fixture", required_argument, nullptr, OptFixture},
         {"address", required_argument, nullptr, OptAddress},
         {"log", required_argument, nullptr, OptLog},
+        {"log-answers", no_argument, nullptr, OptLogAnswers},
         {"help", no_argument, nullptr, OptHelp},
         {"silent", required_argument, nullptr, OptSilent},
         {"silent-after", required_argument, nullptr, OptSilentAfter},
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
         }
         case OptAddress: ok = number(1, 247, settings.address); break;
         case OptLog: settings.logPath = optarg; break;
+        case OptLogAnswers: settings.logAnswers = true; break;
         case OptHelp: std::fputs(Usage, stdout); return 0;
         case OptSilent: ok = selector(faults.silent); break;
         case OptSilentAfter: {
