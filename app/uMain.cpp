@@ -7,8 +7,8 @@
 #include "Status.Panel.Q71.Base.h"
 #include "Status.Panel.SystemOverview.h"
 #include "Telvaro.Resources.h"
-#include "uModelTables.h"
 #include "uMessages.h"
+#include "uModelTables.h"
 #include "uSettings.h"
 #include "ufrmConfig.h"
 #include "zelk.ksLoadingIndicator.h"
@@ -21,10 +21,10 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QToolBar>
@@ -98,7 +98,8 @@ void TThreadedMsgEvent::Execute() {
         }
         FHandOverPending = true;
         lock.unlock();
-        QMetaObject::invokeMethod(&FContext, [this] { DispatchModBusAnswer(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &FContext, [this] { DispatchModBusAnswer(); }, Qt::QueuedConnection);
         lock.lock();
         // Abandoned when the thread is told to end, so disconnect never waits on a hand-over.
         FWake.wait(lock, [this] { return !FHandOverPending || FTerminated; });
@@ -135,7 +136,8 @@ TformMain::TformMain(QWidget* parent) : QMainWindow(parent), ParamsPageFactory(C
     setObjectName(QStringLiteral("formMain"));
     formMain = this;
     QApplication::setApplicationName(QStringLiteral("Telvaro"));
-    setWindowTitle(QStringLiteral("%1 - V%2").arg(QApplication::applicationName(), QStringLiteral(TELVARO_VERSION)));
+    setWindowTitle(
+        QStringLiteral("%1 - V%2").arg(QApplication::applicationName(), QStringLiteral(TELVARO_VERSION)));
 
     ZelkModbusClient1 = new TZelkModbusClient(this);
     ZelkModbusClient1->setObjectName(QStringLiteral("ZelkModbusClient1"));
@@ -148,14 +150,16 @@ TformMain::TformMain(QWidget* parent) : QMainWindow(parent), ParamsPageFactory(C
                                                        const TRegisterMap& regs) {
         ZelkModbusClient1ReadHoldingRegisters(start, regs);
     };
-    ZelkModbusClient1->OnWriteSingleRegister = [this](TZelkModbusClient*, std::uint16_t reg, std::uint16_t value) {
+    ZelkModbusClient1->OnWriteSingleRegister = [this](TZelkModbusClient*, std::uint16_t reg,
+                                                      std::uint16_t value) {
         ZelkModbusClient1WriteSingleRegister(reg, value);
     };
     ZelkModbusClient1->OnWriteSingleRegisterException = [this](TZelkModbusClient*, TServerException,
                                                                const std::string& text) {
         ZelkModbusClient1WriteSingleRegisterException(text);
     };
-    ZelkModbusClient1->OnWriteMultipleRegister = [this](TZelkModbusClient*, std::uint16_t start, std::uint16_t count) {
+    ZelkModbusClient1->OnWriteMultipleRegister = [this](TZelkModbusClient*, std::uint16_t start,
+                                                        std::uint16_t count) {
         ZelkModbusClient1WriteMultipleRegister(start, count);
     };
     ZelkModbusClient1->OnReadHoldingRegistersException = [this](TZelkModbusClient*, TServerException,
@@ -224,10 +228,12 @@ void TformMain::BuildWindow() {
         }
         return action;
     };
-    actConnect = makeAction("actConnect", QStringLiteral("Conectar"), QString::fromLatin1(TelvaroPictures::ToolConnect));
-    actConfig = makeAction("actConfig", QStringLiteral("Configurações"), QString::fromLatin1(TelvaroPictures::ToolSettings));
-    actDisconnect =
-        makeAction("actDisconnect", QStringLiteral("Desconectar"), QString::fromLatin1(TelvaroPictures::ToolDisconnect));
+    actConnect = makeAction("actConnect", QStringLiteral("Conectar"),
+                            QString::fromLatin1(TelvaroPictures::ToolConnect));
+    actConfig = makeAction("actConfig", QStringLiteral("Configurações"),
+                           QString::fromLatin1(TelvaroPictures::ToolSettings));
+    actDisconnect = makeAction("actDisconnect", QStringLiteral("Desconectar"),
+                               QString::fromLatin1(TelvaroPictures::ToolDisconnect));
     connect(actConnect, &QAction::triggered, this, &TformMain::actConnectExecute);
     connect(actConfig, &QAction::triggered, this, &TformMain::actConfigExecute);
     connect(actDisconnect, &QAction::triggered, this, &TformMain::actDisconnectExecute);
@@ -338,7 +344,9 @@ void TformMain::UpdateActions() {
     actDisconnect->setEnabled(open);
 }
 
-bool TformMain::IsOnlinePageShown() const { return TabControlOffline->currentWidget() == TabItemOnline; }
+bool TformMain::IsOnlinePageShown() const {
+    return TabControlOffline->currentWidget() == TabItemOnline;
+}
 
 void TformMain::ShowOnlinePage(bool online) {
     TabControlOffline->setCurrentWidget(online ? TabItemOnline : TabItemOffline);
@@ -377,7 +385,8 @@ void TformMain::actConnectExecute() {
     // Every line setting is in place before the port opens.
     if (!ApplySerialSettings(FSerialSettings, ComPort1) || !ComPort1.open(QIODevice::ReadWrite)) {
         ComPort1.clearError();
-        ShowMessage(this, QStringLiteral("A porta serial configurada não pôde ser aberta. Configure uma porta válida"));
+        ShowMessage(this, QStringLiteral(
+                              "A porta serial configurada não pôde ser aberta. Configure uma porta válida"));
         actConfigExecute();
         return;
     }
@@ -411,7 +420,8 @@ void TformMain::actDisconnectExecute() {
         // the thread is told to end now and freed once that hand-over has returned.
         FCurrentThread->Terminate();
         FRetiredThreads.push_back(std::move(FCurrentThread));
-        QMetaObject::invokeMethod(this, [this] { FRetiredThreads.clear(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { FRetiredThreads.clear(); }, Qt::QueuedConnection);
     }
     Timer1.stop();
     FAfterWriteWait.stop();
@@ -431,7 +441,8 @@ void TformMain::actDisconnectExecute() {
 void TformMain::FreeConnectionScreens() {
     // Disconnect can start inside the page's or the panel's own click (a write that fails), so they are
     // freed once that event has returned; from here on nothing reaches them.
-    for (QWidget* screen : {static_cast<QWidget*>(fraStatusPanel.data()), static_cast<QWidget*>(FFrameParamsController.data())}) {
+    for (QWidget* screen : {static_cast<QWidget*>(fraStatusPanel.data()),
+                            static_cast<QWidget*>(FFrameParamsController.data())}) {
         if (screen) {
             screen->hide();
             screen->deleteLater();
@@ -786,9 +797,10 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
         }
         if (!IsServedProductCode(code)) {
             actDisconnectExecute();
-            ShowMessageLater(QStringLiteral("O controlador conectado (código de produto %1) não é atendido por "
-                                            "este programa. A conexão foi fechada.")
-                                 .arg(code));
+            ShowMessageLater(
+                QStringLiteral("O controlador conectado (código de produto %1) não é atendido por "
+                               "este programa. A conexão foi fechada.")
+                    .arg(code));
             return;
         }
         SelectStatusPage();
@@ -863,8 +875,9 @@ void TformMain::ProcessParamValues(const std::vector<std::uint16_t>& values) {
 void TformMain::SelectStatusPage() {
     const int statusIndex = TabControlOnline->indexOf(TabItemStatus);
     const int gaugeIndex = TabControlOnline->indexOf(TabItemNewStatus);
-    FGaugeScreenChosen = ChoosesGaugeScreen(ControllerVersion.IsExtendedIdentification(),
-                                            ControllerVersion.GetRegister(1), ControllerRegisters.Get_Product_Code());
+    FGaugeScreenChosen =
+        ChoosesGaugeScreen(ControllerVersion.IsExtendedIdentification(), ControllerVersion.GetRegister(1),
+                           ControllerRegisters.Get_Product_Code());
     TabControlOnline->blockSignals(true);
     TabControlOnline->setTabVisible(statusIndex, !FGaugeScreenChosen);
     TabControlOnline->setTabVisible(gaugeIndex, FGaugeScreenChosen);
@@ -875,9 +888,13 @@ void TformMain::SelectStatusPage() {
 // ---------------------------------------------------------------------------------------------------------
 // Commands, clock, parameter transfer, password
 
-void TformMain::OnCommand(TDeviceCommand Command) { SendCommand(Command); }
+void TformMain::OnCommand(TDeviceCommand Command) {
+    SendCommand(Command);
+}
 
-void TformMain::OnDateTime() { actSendDateTime->trigger(); }
+void TformMain::OnDateTime() {
+    actSendDateTime->trigger();
+}
 
 void TformMain::SendCommand(TDeviceCommand Command) {
     Submit({TRequest::WriteSingle, GetCommandRegister(Command), static_cast<std::uint16_t>(Command), {}});
@@ -886,14 +903,16 @@ void TformMain::SendCommand(TDeviceCommand Command) {
 void TformMain::actSendDateTimeExecute() {
     if (!ComPort1.isOpen())
         return;
-    if (!AskYesNo(this, QStringLiteral("Deseja sincronizar o controlador com data e horário de seu computador?")))
+    if (!AskYesNo(this,
+                  QStringLiteral("Deseja sincronizar o controlador com data e horário de seu computador?")))
         return;
     const QDateTime now = ClockSource();
     const QDate date = now.date();
     const QTime time = now.time();
-    std::vector<std::uint16_t> clock{static_cast<std::uint16_t>(time.hour()),   static_cast<std::uint16_t>(time.minute()),
-                                     static_cast<std::uint16_t>(time.second()), static_cast<std::uint16_t>(date.day()),
-                                     static_cast<std::uint16_t>(date.month()),  static_cast<std::uint16_t>(date.year() % 100)};
+    std::vector<std::uint16_t> clock{
+        static_cast<std::uint16_t>(time.hour()),   static_cast<std::uint16_t>(time.minute()),
+        static_cast<std::uint16_t>(time.second()), static_cast<std::uint16_t>(date.day()),
+        static_cast<std::uint16_t>(date.month()),  static_cast<std::uint16_t>(date.year() % 100)};
     Submit({TRequest::WriteMultiple, RegClock, static_cast<std::uint16_t>(clock.size()), std::move(clock)});
 }
 
@@ -913,7 +932,8 @@ void TformMain::UploadParameters() {
     if (values.empty())
         return;
     FSendTList = values;
-    Submit({TRequest::WriteMultiple, RegParams, static_cast<std::uint16_t>(values.size()), std::move(values)});
+    Submit(
+        {TRequest::WriteMultiple, RegParams, static_cast<std::uint16_t>(values.size()), std::move(values)});
 }
 
 void TformMain::ApplyReadBackExceptions(const std::vector<std::uint16_t>& values) {

@@ -89,7 +89,8 @@ public:
     // The clock the controller is set to; tests fix it.
     std::function<QDateTime()> ClockSource = [] { return QDateTime::currentDateTime(); };
     // Makes the parameters page of a product code; tests put a page of their own here.
-    std::function<TfraParamsController*(TProductCode, QWidget*, const TController_Version&)> ParamsPageFactory;
+    std::function<TfraParamsController*(TProductCode, QWidget*, const TController_Version&)>
+        ParamsPageFactory;
 
     TConnectionState ConnectionState() const { return FConnectionState; }
     QSerialPort& SerialPort() { return ComPort1; }

@@ -5,17 +5,32 @@
 
 bool IsServedProductCode(TProductCode code) {
     switch (code) {
-    case 1: case 5: case 6: case 7: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 302:
+    case 1:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 302:
         return true;
     default:
         return false;
     }
 }
 
-std::optional<std::pair<std::uint16_t, std::uint16_t>> CompleteStatusReadFor(TProductCode code, bool extended) {
+std::optional<std::pair<std::uint16_t, std::uint16_t>> CompleteStatusReadFor(TProductCode code,
+                                                                             bool extended) {
     using Read = std::pair<std::uint16_t, std::uint16_t>;
     switch (code) {
-    case 1: case 5: case 7: case 13:
+    case 1:
+    case 5:
+    case 7:
+    case 13:
         return Read{19001, 30};
     case 6:
         return Read{20001, 54};
@@ -23,11 +38,13 @@ std::optional<std::pair<std::uint16_t, std::uint16_t>> CompleteStatusReadFor(TPr
         return Read{20001, 59};
     case 10:
         return Read{1, 61};
-    case 11: case 12:
+    case 11:
+    case 12:
         return Read{extended ? 19001 : 1, 60};
     case 14:
         return Read{19001, extended ? 60 : 30};
-    case 15: case 302:
+    case 15:
+    case 302:
         return Read{19001, 60};
     default:
         return std::nullopt;
@@ -38,9 +55,13 @@ bool ChoosesGaugeScreen(bool extended, std::uint16_t familyCode, TProductCode co
     if (!extended)
         return false;
     switch (familyCode) {
-    case 200: case 720:
+    case 200:
+    case 720:
         return true;
-    case 10: case 300: case 301: case 302:
+    case 10:
+    case 300:
+    case 301:
+    case 302:
         return code == 302 || code == 14;
     default:
         return false;
@@ -53,7 +74,8 @@ std::optional<std::size_t> ReadBackExceptionIndex(TProductCode code, bool extend
     return extended ? 82 : 86;
 }
 
-TfraParamsController* CreateParamsPage(TProductCode code, QWidget* parent, const TController_Version& version) {
+TfraParamsController* CreateParamsPage(TProductCode code, QWidget* parent,
+                                       const TController_Version& version) {
     // Every served model uses the common page until its own page exists.
     (void)code;
     return new TfraParamsController(parent, version);

@@ -19,7 +19,8 @@ class TfraStatusPanelQ71Base;
 bool IsServedProductCode(TProductCode code);
 
 // The complete status read (start register, count) of a product code; none for a code without one.
-std::optional<std::pair<std::uint16_t, std::uint16_t>> CompleteStatusReadFor(TProductCode code, bool extended);
+std::optional<std::pair<std::uint16_t, std::uint16_t>> CompleteStatusReadFor(TProductCode code,
+                                                                             bool extended);
 
 // Whether the gauge screen replaces the status panel, from the identification block's extended mark
 // and family code, and the product code.
@@ -28,5 +29,6 @@ bool ChoosesGaugeScreen(bool extended, std::uint16_t familyCode, TProductCode co
 // The parameter left out of the read-back comparison (index in the parameter block), if any.
 std::optional<std::size_t> ReadBackExceptionIndex(TProductCode code, bool extended);
 
-TfraParamsController* CreateParamsPage(TProductCode code, QWidget* parent, const TController_Version& version);
+TfraParamsController* CreateParamsPage(TProductCode code, QWidget* parent,
+                                       const TController_Version& version);
 TfraStatusPanelQ71Base* CreateStatusPanel(TProductCode code, QWidget* parent);

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr std::array<const char*, 9> ExceptionTexts = {
-    "Unknown exception code", "Illegal command", "Illegal data address",
-    "Illegal data value",     "Server failure",  "Acknowledge",
+    "Unknown exception code", "Illegal command",      "Illegal data address",
+    "Illegal data value",     "Server failure",       "Acknowledge",
     "Server is busy",         "Negative acknowledge", "Memory parity error",
 };
 
@@ -126,7 +126,9 @@ TZelkModbusClient::~TZelkModbusClient() {
     // A hand-over posted but not yet run is dropped with this object's posted events.
 }
 
-std::int64_t TZelkModbusClient::Now() const { return FClock(); }
+std::int64_t TZelkModbusClient::Now() const {
+    return FClock();
+}
 
 void TZelkModbusClient::SetTimeOutInMiliSeconds(std::uint32_t value) {
     FTimeOutInMiliSeconds = value;
@@ -152,7 +154,8 @@ void TZelkModbusClient::WriteSingleRegister(std::uint16_t RegAddr, std::uint16_t
     Send();
 }
 
-void TZelkModbusClient::WriteMultipleRegisters(std::uint16_t StartReg, std::span<const std::uint16_t> RegValues) {
+void TZelkModbusClient::WriteMultipleRegisters(std::uint16_t StartReg,
+                                               std::span<const std::uint16_t> RegValues) {
     FTXFrame.BuildWriteMultipleRegisters(FServerAddress, StartReg, RegValues);
     Send();
 }
@@ -183,8 +186,8 @@ void TZelkModbusClient::ServiceClocks() {
     bool frameDue = false;
     {
         std::lock_guard lock(FMutex);
-        frameDue = FStopWatch.running &&
-                   (now - FStopWatch.startUs) / 1000 >= static_cast<std::int64_t>(FTimeOutInMiliSeconds.load());
+        frameDue = FStopWatch.running && (now - FStopWatch.startUs) / 1000 >=
+                                             static_cast<std::int64_t>(FTimeOutInMiliSeconds.load());
     }
     if (frameDue) {
         try {
@@ -331,7 +334,8 @@ void TZelkModbusClient::RX_Timeout() {
         }
         FHandOverPending = true;
         lock.unlock();
-        QMetaObject::invokeMethod(this, [this] { RunHandOver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { RunHandOver(); }, Qt::QueuedConnection);
         lock.lock();
         // Synchronous hand-over; abandoned when the client is being destroyed.
         FWake.wait(lock, [this] { return !FHandOverPending || FTerminated; });

@@ -92,7 +92,8 @@ public:
 
     // With TWatcher::Manual no watcher thread runs and the owner calls ServiceClocks() itself; tests use
     // it with their own clock.
-    explicit TZelkModbusClient(QObject* owner = nullptr, TWatcher watcher = TWatcher::Thread, TClock clock = {});
+    explicit TZelkModbusClient(QObject* owner = nullptr, TWatcher watcher = TWatcher::Thread,
+                               TClock clock = {});
     ~TZelkModbusClient() override;
 
     TZelkModbusClient(const TZelkModbusClient&) = delete;

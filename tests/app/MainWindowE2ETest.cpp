@@ -54,7 +54,9 @@ struct ModelCase {
     bool gaugeScreen;
 };
 
-void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.fixture; }
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.fixture;
+}
 
 class ConnectionSequence : public MainWindowFixture, public ::testing::WithParamInterface<ModelCase> {};
 
@@ -64,8 +66,11 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
     // Identification, status, three parameter blocks, then four polls.
     ASSERT_TRUE(WaitForRequests(9, 8000)) << simulator.Requests().size();
     const auto log = simulator.Requests();
-    const std::vector<std::pair<int, int>> setup{
-        {20401, 19}, {19001, 30}, {2201, model.parameterCount}, {1201, model.parameterCount}, {301, model.parameterCount}};
+    const std::vector<std::pair<int, int>> setup{{20401, 19},
+                                                 {19001, 30},
+                                                 {2201, model.parameterCount},
+                                                 {1201, model.parameterCount},
+                                                 {301, model.parameterCount}};
     for (std::size_t i = 0; i < setup.size(); ++i) {
         EXPECT_EQ(log[i].function, 3);
         EXPECT_EQ(std::make_pair(log[i].start, log[i].countOrValue), setup[i]) << "request " << i;
@@ -73,7 +78,8 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
     // The first poll is always the small read; then the complete read, alone or in turns with the small one.
     for (std::size_t i = 5; i < 9; ++i) {
         const bool small = i == 5 || (model.alternates && i % 2 == 1);
-        const auto expected = small ? std::make_pair(19001, 30) : std::make_pair(model.completeStart, model.completeCount);
+        const auto expected =
+            small ? std::make_pair(19001, 30) : std::make_pair(model.completeStart, model.completeCount);
         EXPECT_EQ(std::make_pair(log[i].start, log[i].countOrValue), expected) << "poll " << i;
     }
     // A quarter of a second after each answer (plus the 50 ms of silence that ends it), one at a time.
@@ -100,20 +106,19 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, ConnectionSequence,
-    ::testing::Values(ModelCase{"q71jax.txt", 99, 19001, 30, true, false},
-                      ModelCase{"orvane200_2.txt", 100, 20001, 59, true, false},
-                      ModelCase{"q71vanta.txt", 60, 1, 61, true, false},
-                      ModelCase{"q71jaxe.txt", 110, 1, 60, true, false},
-                      ModelCase{"q71jaxe_ext.txt", 110, 19001, 60, false, true},
-                      ModelCase{"orvane200.txt", 112, 19001, 60, false, true},
-                      ModelCase{"orvane_zuvix.txt", 120, 19001, 60, false, true}),
-    [](const auto& testInfo) {
-        std::string name = testInfo.param.fixture;
-        name.erase(name.find('.'));
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
+                         ::testing::Values(ModelCase{"q71jax.txt", 99, 19001, 30, true, false},
+                                           ModelCase{"orvane200_2.txt", 100, 20001, 59, true, false},
+                                           ModelCase{"q71vanta.txt", 60, 1, 61, true, false},
+                                           ModelCase{"q71jaxe.txt", 110, 1, 60, true, false},
+                                           ModelCase{"q71jaxe_ext.txt", 110, 19001, 60, false, true},
+                                           ModelCase{"orvane200.txt", 112, 19001, 60, false, true},
+                                           ModelCase{"orvane_zuvix.txt", 120, 19001, 60, false, true}),
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.fixture;
+                             name.erase(name.find('.'));
+                             return name;
+                         });
 
 TEST_F(MainWindowFixture, PollingPausesOnTheParametersTab) {
     Start(QStringLiteral("q71jax.txt"));
@@ -208,7 +213,8 @@ TEST_F(MainWindowFixture, CommandsAndClockReachTheController) {
     EXPECT_EQ((std::vector<int>{writes[3].function, writes[3].start, writes[3].countOrValue}),
               (std::vector<int>{16, 901, 6}));
     const auto after = RequestsFrom(before);
-    const auto clock = std::find_if(after.begin(), after.end(), [](const Request& r) { return r.function == 16; });
+    const auto clock =
+        std::find_if(after.begin(), after.end(), [](const Request& r) { return r.function == 16; });
     const auto reread = std::find_if(clock, after.end(), [](const Request& r) { return r.start == 301; });
     ASSERT_NE(reread, after.end());
     EXPECT_GE(reread->ms - clock->ms, 1000) << "the controller is given a second to store the block";
@@ -220,13 +226,14 @@ TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
     // The configuration word that reports the password comes with the complete status read.
     ASSERT_TRUE(WaitForRequests(8, 8000));
     int asked = 0;
-    const auto previous = SetInputPasswordHook([&](QWidget*, const QString& title, const QString& prompt, QString& text) {
-        ++asked;
-        EXPECT_EQ(title, QStringLiteral("Telvaro"));
-        EXPECT_EQ(prompt, QStringLiteral("Digite a senha do controlador"));
-        text = QStringLiteral("12345xyz");
-        return true;
-    });
+    const auto previous =
+        SetInputPasswordHook([&](QWidget*, const QString& title, const QString& prompt, QString& text) {
+            ++asked;
+            EXPECT_EQ(title, QStringLiteral("Telvaro"));
+            EXPECT_EQ(prompt, QStringLiteral("Digite a senha do controlador"));
+            text = QStringLiteral("12345xyz");
+            return true;
+        });
     QTabWidget* tabs = window->OnlineTabs();
     QWidget* params = tabs->findChild<QWidget*>(QStringLiteral("TabItemParams"));
     tabs->setCurrentWidget(params);

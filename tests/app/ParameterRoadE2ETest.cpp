@@ -19,7 +19,8 @@ struct ParameterRoad : ShellE2EFixture {
         ASSERT_TRUE(simulator.Start(fixture, options)) << simulator.ErrorText().toStdString();
         window = std::make_unique<TformMain>();
         window->SerialSettings().Port = simulator.ProgramPort();
-        window->ParamsPageFactory = [this](TProductCode, QWidget* parent, const TController_Version& version) {
+        window->ParamsPageFactory = [this](TProductCode, QWidget* parent,
+                                           const TController_Version& version) {
             page = new TfraControllerPlain(parent, version, 20);
             return page;
         };
@@ -103,7 +104,9 @@ struct PasswordCase {
     bool unlocked;
 };
 
-void PrintTo(const PasswordCase& c, std::ostream* os) { *os << '"' << c.entry << (c.accepted ? "\" ok" : "\" cancelled"); }
+void PrintTo(const PasswordCase& c, std::ostream* os) {
+    *os << '"' << c.entry << (c.accepted ? "\" ok" : "\" cancelled");
+}
 
 class ParameterPassword : public ParameterRoad, public ::testing::WithParamInterface<PasswordCase> {};
 
@@ -122,8 +125,10 @@ TEST_P(ParameterPassword, LocksTheProtectedGroupsUnlessRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ParameterPassword,
-                         ::testing::Values(PasswordCase{"12345", true, true}, PasswordCase{"123456789", true, true},
-                                           PasswordCase{"54321", true, false}, PasswordCase{"1234", true, false},
+                         ::testing::Values(PasswordCase{"12345", true, true},
+                                           PasswordCase{"123456789", true, true},
+                                           PasswordCase{"54321", true, false},
+                                           PasswordCase{"1234", true, false},
                                            PasswordCase{"12345", false, false}));
 
 } // namespace

@@ -31,14 +31,16 @@ struct ClientFixture : ::testing::Test {
 
     ClientFixture() {
         client.SendListProcedure = [this](const Bytes& list) { sent.push_back(list); };
-        client.OnReadHoldingRegisters = [this](TZelkModbusClient*, std::uint16_t start, const TRegisterMap& regs) {
+        client.OnReadHoldingRegisters = [this](TZelkModbusClient*, std::uint16_t start,
+                                               const TRegisterMap& regs) {
             lastRegisters = regs;
             events.push_back("read " + std::to_string(start) + " " + std::to_string(regs.size()));
         };
         client.OnWriteSingleRegister = [this](TZelkModbusClient*, std::uint16_t reg, std::uint16_t value) {
             events.push_back("write " + std::to_string(reg) + " " + std::to_string(value));
         };
-        client.OnWriteMultipleRegister = [this](TZelkModbusClient*, std::uint16_t start, std::uint16_t count) {
+        client.OnWriteMultipleRegister = [this](TZelkModbusClient*, std::uint16_t start,
+                                                std::uint16_t count) {
             events.push_back("multiple " + std::to_string(start) + " " + std::to_string(count));
         };
         client.OnWriteSingleRegisterException = [this](TZelkModbusClient*, TServerException code,
@@ -114,7 +116,8 @@ TEST_F(ClientFixture, RequestsHaveTheExactWireBytes) {
     ASSERT_EQ(sent.size(), 3U);
     EXPECT_EQ(sent[0], (Bytes{0x01, 0x03, 0x4A, 0x39, 0x00, 0x1E, 0x03, 0xD7}));
     EXPECT_EQ(sent[1], (Bytes{0x01, 0x06, 0x4A, 0xA4, 0x00, 0x01, 0x1F, 0xF1}));
-    EXPECT_EQ(sent[2], WithCRC({0x01, 0x10, 0x03, 0x85, 0x00, 0x06, 0x0C, 0, 13, 0, 5, 0, 30, 0, 15, 0, 2, 0, 19}));
+    EXPECT_EQ(sent[2],
+              WithCRC({0x01, 0x10, 0x03, 0x85, 0x00, 0x06, 0x0C, 0, 13, 0, 5, 0, 30, 0, 15, 0, 2, 0, 19}));
 }
 
 TEST_F(ClientFixture, ServerAddressGoesIntoEveryRequest) {
@@ -172,7 +175,9 @@ struct FrameCase {
     std::string event;
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrameOutcome : public ClientFixture, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -193,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"exception_to_write", WithCRC({0x01, 0x86, 0x02}), "exception6 2 Illegal data address"},
         FrameCase{"exception_to_read", WithCRC({0x01, 0x83, 0x02}), "exception3 2 Illegal data address"},
         FrameCase{"exception_to_multiple", WithCRC({0x01, 0x90, 0x04}), "exception16 4 Server failure"},
-        FrameCase{"exception_code_above_eight", WithCRC({0x01, 0x86, 0x0B}), "exception6 11 Unknown exception code"},
+        FrameCase{"exception_code_above_eight", WithCRC({0x01, 0x86, 0x0B}),
+                  "exception6 11 Unknown exception code"},
         FrameCase{"bad_crc", {0x01, 0x06, 0x4A, 0xA4, 0x00, 0x01, 0x1F, 0xF2}, "no answer"},
         FrameCase{"unknown_function", WithCRC({0x01, 0x04, 0x02, 0x00, 0x01}), "no answer"},
         FrameCase{"write_echo_too_short", WithCRC({0x01, 0x06}), "no answer"},
