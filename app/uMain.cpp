@@ -472,7 +472,10 @@ void TformMain::NextConnectionState() {
 void TformMain::RestartPolling() {
     if (FConnectionState == CS_OFFLINE)
         return;
-    Timer1.setInterval(PollingIntervalMs);
+    // Setting the interval of a running QTimer restarts it, which would count the quarter second from
+    // the end of the answer's processing instead of from the answer.
+    if (Timer1.interval() != PollingIntervalMs)
+        Timer1.setInterval(PollingIntervalMs);
     UpdatePollingTimer();
 }
 

@@ -137,11 +137,15 @@ void TZelkModbusClient::SetTimeOutInMiliSeconds(std::uint32_t value) {
 
 void TZelkModbusClient::PutRxData(std::uint8_t Data) {
     FQueue.push_back(Data);
+    bool firstOfFrame = false;
     {
         std::lock_guard lock(FMutex);
+        firstOfFrame = !FStopWatch.running;
         FStopWatch = {true, Now()};
     }
-    FWake.notify_all();
+    // Later bytes only move the frame end further away; the watcher finds that when it wakes.
+    if (firstOfFrame)
+        FWake.notify_all();
 }
 
 void TZelkModbusClient::ReadHoldingRegister(std::uint16_t StartReg, std::uint16_t RegCount) {

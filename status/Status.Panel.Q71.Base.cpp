@@ -51,12 +51,22 @@ void TfraStatusPanelQ71Base::Update(const std::vector<std::uint16_t>& Values,
         names << name;
         values << QString::number(static_cast<double>(Registers.GetRegisterValueByIndex(i)));
     }
+    // Polled four times a second: touch only what changed, so an unchanged controller costs no repaint.
     FReadings->setRowCount(static_cast<int>(names.size()));
     for (int row = 0; row < names.size(); ++row) {
-        FReadings->setItem(row, 0, new QTableWidgetItem(names[row]));
-        FReadings->setItem(row, 1, new QTableWidgetItem(values[row]));
+        const QString texts[2] = {names[row], values[row]};
+        for (int column = 0; column < 2; ++column) {
+            QTableWidgetItem* item = FReadings->item(row, column);
+            if (!item)
+                FReadings->setItem(row, column, new QTableWidgetItem(texts[column]));
+            else if (item->text() != texts[column])
+                item->setText(texts[column]);
+        }
     }
-    lstbx_faults_warnings->clear();
-    lstbx_faults_warnings->addItems(Registers.Get_Faults_List());
-    lstbx_faults_warnings->addItems(Registers.Get_Warnings_List());
+    const QStringList problems = Registers.Get_Faults_List() + Registers.Get_Warnings_List();
+    if (problems != FShownProblems) {
+        FShownProblems = problems;
+        lstbx_faults_warnings->clear();
+        lstbx_faults_warnings->addItems(problems);
+    }
 }

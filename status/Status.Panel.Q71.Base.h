@@ -34,4 +34,5 @@ protected:
 private:
     QTableWidget* FReadings = nullptr;
     QListWidget* lstbx_faults_warnings = nullptr;
+    QStringList FShownProblems;
 };

@@ -1,0 +1,168 @@
+// shellbench: runs the real main window offscreen, connects it to a port, waits until it polls the
+// status block, then measures for a while: its processor use (all threads), and, from the simulator's
+// log written with --log-answers, the time from each answer's last byte to the next request.
+#include "Telvaro.Resources.h"
+#include "uMain.h"
+#include "uMessages.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The controller is promised a quarter of a second after each answer, and the answer ends only after
+// 50 ms of silence: anything beyond is the program's own.
+constexpr double PromisedGapMs = 250.0 + 50.0;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct TLogLine {
+    double ms = 0;
+    bool answer = false;
+};
+
+std::vector<TLogLine> ReadLog(const QString& path) {
+    std::vector<TLogLine> lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok = false;
+        const double ms = fields.isEmpty() ? 0 : fields[0].toDouble(&ok);
+        if (ok)
+            lines.push_back({ms, fields.size() > 1 && fields[1] == QLatin1String("answer")});
+    }
+    return lines;
+}
+
+void ReportGaps(const std::vector<TLogLine>& log, std::size_t first, std::size_t last) {
+    std::vector<double> added;
+    int unanswered = 0;
+    for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
+        if (log[i].answer)
+            continue;
+        if (log[i - 1].answer)
+            added.push_back(log[i].ms - log[i - 1].ms - PromisedGapMs);
+        else
+            ++unanswered;
+    }
+    std::printf("gaps %zu\nrequests-after-no-answer %d\n", added.size(), unanswered);
+    if (added.empty())
+        return;
+    std::sort(added.begin(), added.end());
+    const double median = added.size() % 2 == 1 ? added[added.size() / 2]
+                                                : (added[added.size() / 2 - 1] + added[added.size() / 2]) / 2;
+    std::printf("added-min-ms %.3f\nadded-median-ms %.3f\nadded-max-ms %.3f\n", added.front(), median, added.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window reads and may write its settings file: keep the user's own out of reach.
+    QTemporaryDir config;
+    if (!config.isValid()) {
+        std::fprintf(stderr, "shellbench: no temporary folder\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+
+    QApplication app(argc, argv);
+    InitTelvaroResources();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Polls the simulator with the main window and measures it."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("path")});
+    parser.addOption({QStringLiteral("seconds"), QStringLiteral("How long to measure (default 20)."),
+                      QStringLiteral("n"), QStringLiteral("20")});
+    parser.addOption({QStringLiteral("log"), QStringLiteral("The simulator's log, written with --log-answers."),
+                      QStringLiteral("file")});
+    parser.process(app);
+    if (!parser.isSet(QStringLiteral("port"))) {
+        std::fprintf(stderr, "shellbench: --port is required\n");
+        return 2;
+    }
+    const int seconds = parser.value(QStringLiteral("seconds")).toInt();
+    const QString logPath = parser.value(QStringLiteral("log"));
+
+    int messages = 0;
+    SetShowMessageHook([&](QWidget*, const QString& text) {
+        ++messages;
+        std::fprintf(stderr, "shellbench: the program says \"%s\"\n", qPrintable(text));
+    });
+
+    TformMain window;
+    QElapsedTimer wall;
+    wall.start();
+    QObject::connect(&window.SerialPort(), &QSerialPort::errorOccurred, &window, [&](QSerialPort::SerialPortError error) {
+        if (error != QSerialPort::NoError && error != QSerialPort::UnsupportedOperationError)
+            std::fprintf(stderr, "shellbench: serial error %d (%s) at %lld ms\n", static_cast<int>(error),
+                         qPrintable(window.SerialPort().errorString()), static_cast<long long>(wall.elapsed()));
+    });
+    window.show();
+    window.SerialSettings().Port = parser.value(QStringLiteral("port"));
+    window.actConnectExecute();
+    if (!window.SerialPort().isOpen()) {
+        std::fprintf(stderr, "shellbench: could not open %s\n", qPrintable(window.SerialSettings().Port));
+        return 1;
+    }
+
+    // Setup (identification, status, three parameter blocks) is not measured.
+    auto polling = [&] {
+        return window.ConnectionState() == CS_GET_STATUS_SMALL || window.ConnectionState() == CS_GET_STATUS_COMPLETE;
+    };
+    QEventLoop setup;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &setup, [&] {
+        if (polling() || window.ConnectionState() == CS_OFFLINE)
+            setup.quit();
+    });
+    QTimer::singleShot(20000, &setup, &QEventLoop::quit);
+    check.start(20);
+    setup.exec();
+    check.stop();
+    if (!polling()) {
+        std::fprintf(stderr, "shellbench: polling did not start\n");
+        return 1;
+    }
+
+    const std::size_t firstLine = logPath.isEmpty() ? 0 : ReadLog(logPath).size();
+    const double cpuAtStart = CpuSeconds();
+    wall.restart();
+    // A loop of its own: quitting the application would close the window, which disconnects.
+    QEventLoop measure;
+    QTimer::singleShot(seconds * 1000, &measure, &QEventLoop::quit);
+    measure.exec();
+    const double cpu = CpuSeconds() - cpuAtStart;
+    const double wallSeconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    const bool stillPolling = window.ConnectionState() != CS_OFFLINE;
+
+    std::printf("cpu-seconds %.3f\nwall-seconds %.3f\ncpu-percent %.3f\nstill-polling %s\nmessages %d\n", cpu,
+                wallSeconds, 100.0 * cpu / wallSeconds, stillPolling ? "yes" : "no", messages);
+    if (!logPath.isEmpty()) {
+        const auto log = ReadLog(logPath);
+        ReportGaps(log, firstLine, log.size());
+    }
+    window.actDisconnectExecute();
+    return stillPolling && messages == 0 ? 0 : 1;
+}
