@@ -32,8 +32,6 @@
 
 #include <cmath>
 
-QPointer<TformMain> formMain;
-
 namespace {
 
 constexpr int PollingIntervalMs = 250;
@@ -134,7 +132,6 @@ void TThreadedMsgEvent::DispatchModBusAnswer() {
 
 TformMain::TformMain(QWidget* parent) : QMainWindow(parent), ParamsPageFactory(CreateParamsPage) {
     setObjectName(QStringLiteral("formMain"));
-    formMain = this;
     QApplication::setApplicationName(QStringLiteral("Telvaro"));
     setWindowTitle(
         QStringLiteral("%1 - V%2").arg(QApplication::applicationName(), QStringLiteral(TELVARO_VERSION)));
@@ -188,11 +185,7 @@ TformMain::TformMain(QWidget* parent) : QMainWindow(parent), ParamsPageFactory(C
         if (FConnectionState != CS_GET_PARAMS_AGAIN)
             StopLoadingOverlay();
         RestartPolling();
-        if (!FOutstanding && !FHeld.empty()) {
-            TRequest next = std::move(FHeld.front());
-            FHeld.pop_front();
-            SendNow(next);
-        }
+        SendNextHeld();
     });
 
     connect(&ComPort1, &QSerialPort::readyRead, this, &TformMain::ComPort1RxChar);
@@ -208,8 +201,6 @@ TformMain::~TformMain() {
     // The answer threads must end before the objects their hand-over reaches.
     FCurrentThread.reset();
     FRetiredThreads.clear();
-    if (formMain == this)
-        formMain = nullptr;
 }
 
 void TformMain::BuildWindow() {
@@ -487,14 +478,6 @@ void TformMain::UpdatePollingTimer() {
         Timer1.start();
 }
 
-std::optional<TformMain::TRequest> TformMain::CompleteStatusRead() const {
-    const auto read = CompleteStatusReadFor(ControllerRegisters.Get_Product_Code(),
-                                            ControllerVersion.IsExtendedIdentification());
-    if (!read)
-        return std::nullopt;
-    return TRequest{TRequest::Read, read->first, read->second, {}};
-}
-
 void TformMain::Timer1Timer() {
     Timer1.stop();
     // The answer to the request on the line re-arms polling; never put a second one beside it.
@@ -515,10 +498,8 @@ void TformMain::Timer1Timer() {
         Submit({TRequest::Read, RegParamsMax, n, {}});
         // Counted from the first request of the maximums: a repeated request must not put the
         // watchdog off again, or a controller that keeps refusing the read would hold the overlay forever.
-        if (!tmrTimeoutLoading.isActive()) {
-            StopLoadingOverlay();
+        if (!tmrTimeoutLoading.isActive())
             StartLoadingOverlay(QStringLiteral("Aguarde..."));
-        }
         break;
     case CS_GET_PARAMS_MIN:
         Submit({TRequest::Read, RegParamsMin, n, {}});
@@ -533,10 +514,11 @@ void TformMain::Timer1Timer() {
     case CS_GET_STATUS_COMPLETE: {
         StopLoadingOverlay();
         ShowOnlinePage(true);
-        if (auto read = CompleteStatusRead())
-            Submit(*read);
         const TProductCode code = ControllerRegisters.Get_Product_Code();
-        if (code != 15 && code != 302 && !ControllerVersion.IsExtendedIdentification())
+        const bool extended = ControllerVersion.IsExtendedIdentification();
+        if (const auto read = CompleteStatusReadFor(code, extended))
+            Submit({TRequest::Read, read->first, read->second, {}});
+        if (!RepeatsOnlyCompleteRead(code, extended))
             FConnectionState = CS_GET_STATUS_SMALL;
         break;
     }
@@ -548,7 +530,9 @@ void TformMain::tmrTimeoutLoadingTimer() {
     NoAnswerDisconnect();
 }
 
+// Shows the overlay afresh (hiding one already shown) and restarts the watchdog.
 void TformMain::StartLoadingOverlay(const QString& text) {
+    StopLoadingOverlay();
     ksLoadingIndicator1->SetIsModal(true);
     ksLoadingIndicator1->LoadingText().SetText(text);
     ksLoadingIndicator1->ShowLoading();
@@ -602,7 +586,11 @@ void TformMain::SendNow(const TRequest& request) {
 
 void TformMain::EndOutstanding() {
     FOutstanding.reset();
-    if (FHoldAfterWrite || FHeld.empty() || FConnectionState == CS_OFFLINE)
+    SendNextHeld();
+}
+
+void TformMain::SendNextHeld() {
+    if (IsLineBusy() || FHeld.empty() || FConnectionState == CS_OFFLINE)
         return;
     TRequest next = std::move(FHeld.front());
     FHeld.pop_front();
@@ -624,11 +612,16 @@ void TformMain::ComPort1Error(QSerialPort::SerialPortError error) {
     default:
         break;
     }
-    if (!ComPort1.isOpen() || FSerialFailureHandled)
+    if (ComPort1.isOpen())
+        LineFailureDisconnect();
+}
+
+// Once per connection: a vanished adapter raises one error after another until the port is closed.
+void TformMain::LineFailureDisconnect() {
+    if (FSerialFailureHandled)
         return;
     FSerialFailureHandled = true;
     ComPort1.clearError();
-    ComPort1.close();
     actDisconnectExecute();
     ShowMessageLater(LineFailureText);
 }
@@ -637,13 +630,8 @@ void TformMain::ZelkModbusClient1SendListProcedure(const std::vector<std::uint8_
     if (!ComPort1.isOpen())
         return;
     const auto size = static_cast<qint64>(List.size());
-    if (ComPort1.write(reinterpret_cast<const char*>(List.data()), size) != size) {
-        if (!FSerialFailureHandled) {
-            FSerialFailureHandled = true;
-            actDisconnectExecute();
-            ShowMessageLater(LineFailureText);
-        }
-    }
+    if (ComPort1.write(reinterpret_cast<const char*>(List.data()), size) != size)
+        LineFailureDisconnect();
 }
 
 void TformMain::ZelkModbusClient1NoAnswer() {
@@ -739,7 +727,6 @@ void TformMain::ZelkModbusClient1WriteMultipleRegister(std::uint16_t, std::uint1
     FHoldAfterWrite = true;
     EndOutstanding();
     Timer1.stop();
-    StopLoadingOverlay();
     StartLoadingOverlay(QStringLiteral("Lendo parâmetros"));
     FAfterWriteWait.start();
 }
@@ -768,8 +755,6 @@ void TformMain::DispatchModBusAnswer(const TModBusAnswer& answer) {
         ProcessParamValues(answer.second);
         break;
     case RegModelBlock:
-        ProcessStatusRegisters20001(answer.second);
-        break;
     case RegModelBlockLow:
         ProcessStatusRegisters(answer.second);
         break;
@@ -846,10 +831,6 @@ void TformMain::ProcessStatusRegisters(const std::vector<std::uint16_t>& values)
     NextConnectionState();
 }
 
-void TformMain::ProcessStatusRegisters20001(const std::vector<std::uint16_t>& values) {
-    ProcessStatusRegisters(values);
-}
-
 void TformMain::ProcessMaxValues(const std::vector<std::uint16_t>& values) {
     if (FFrameParamsController)
         FFrameParamsController->SetRegMaxList(values);
@@ -923,7 +904,6 @@ void TformMain::DownloadParameters() {
     if (!FFrameParamsController || !FFrameParamsController->HasMinAndMaxValues())
         return;
     FConnectionState = CS_GET_PARAMS_AGAIN;
-    StopLoadingOverlay();
     StartLoadingOverlay(QStringLiteral("Lendo parâmetros"));
     Submit({TRequest::Read, RegParams, FParams_Lenght_In_Words, {}});
 }

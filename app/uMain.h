@@ -94,13 +94,11 @@ public:
 
     TConnectionState ConnectionState() const { return FConnectionState; }
     QSerialPort& SerialPort() { return ComPort1; }
-    TZelkModbusClient& ModbusClient() { return *ZelkModbusClient1; }
     TfraParamsController* ParamsPage() const { return FFrameParamsController; }
     TfraStatusPanelQ71Base* StatusPanel() const { return fraStatusPanel; }
     TfraStatusPanelGauge* GaugeScreen() const { return fraStatusPanelGauge; }
     QTabWidget* OnlineTabs() const { return TabControlOnline; }
     bool IsOnlinePageShown() const;
-    QString SettingsFilePath() const { return FIniFilePath; }
     // The serial line used at the next connect (the settings dialog changes it too).
     TSerialSettings& SerialSettings() { return FSerialSettings; }
 
@@ -148,11 +146,13 @@ private:
     void Submit(TRequest request);
     void SendNow(const TRequest& request);
     void EndOutstanding();
+    void SendNextHeld();
     bool IsLineBusy() const { return FOutstanding.has_value() || FHoldAfterWrite; }
 
     // Serial port and client events.
     void ComPort1RxChar();
     void ComPort1Error(QSerialPort::SerialPortError error);
+    void LineFailureDisconnect();
     void ZelkModbusClient1SendListProcedure(const std::vector<std::uint8_t>& List);
     void ZelkModbusClient1ReadHoldingRegisters(std::uint16_t StartReg, const TRegisterMap& Registers);
     void ZelkModbusClient1WriteSingleRegister(std::uint16_t RegAddress, std::uint16_t RegValue);
@@ -170,10 +170,8 @@ private:
     void ProcessMinValues(const std::vector<std::uint16_t>& values);
     void ProcessParamValues(const std::vector<std::uint16_t>& values);
     void ProcessStatusRegisters(const std::vector<std::uint16_t>& values);
-    void ProcessStatusRegisters20001(const std::vector<std::uint16_t>& values);
     void SelectStatusPage();
     void FreeConnectionScreens();
-    std::optional<TRequest> CompleteStatusRead() const;
 
     // Writes, parameter transfer and password.
     void SendCommand(TDeviceCommand Command);
@@ -228,6 +226,3 @@ private:
     QSerialPort ComPort1;
     TZelkModbusClient* ZelkModbusClient1 = nullptr;
 };
-
-// The program's main window, through which the answer thread's hand-over reaches the processors.
-extern QPointer<TformMain> formMain;

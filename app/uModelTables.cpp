@@ -51,6 +51,10 @@ std::optional<std::pair<std::uint16_t, std::uint16_t>> CompleteStatusReadFor(TPr
     }
 }
 
+bool RepeatsOnlyCompleteRead(TProductCode code, bool extended) {
+    return extended || code == 15 || code == 302;
+}
+
 bool ChoosesGaugeScreen(bool extended, std::uint16_t familyCode, TProductCode code) {
     if (!extended)
         return false;

@@ -22,6 +22,10 @@ bool IsServedProductCode(TProductCode code);
 std::optional<std::pair<std::uint16_t, std::uint16_t>> CompleteStatusReadFor(TProductCode code,
                                                                              bool extended);
 
+// After setup the small and the complete status read take turns, except for these controllers, which
+// repeat only the complete read.
+bool RepeatsOnlyCompleteRead(TProductCode code, bool extended);
+
 // Whether the gauge screen replaces the status panel, from the identification block's extended mark
 // and family code, and the product code.
 bool ChoosesGaugeScreen(bool extended, std::uint16_t familyCode, TProductCode code);
