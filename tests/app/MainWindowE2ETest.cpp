@@ -123,14 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
 TEST_F(MainWindowFixture, PollingPausesOnTheParametersTab) {
     Start(QStringLiteral("q71jax.txt"));
     ASSERT_TRUE(WaitForRequests(6, 8000));
-    QTabWidget* tabs = window->OnlineTabs();
-    tabs->setCurrentWidget(tabs->findChild<QWidget*>(QStringLiteral("TabItemParams")));
+    ShowTab("TabItemParams");
     // Let an answer still on its way arrive, then nothing more may be sent.
     WaitUntil([] { return false; }, 400);
     const std::size_t paused = simulator.Requests().size();
     WaitUntil([] { return false; }, 1200);
     EXPECT_EQ(simulator.Requests().size(), paused);
-    tabs->setCurrentWidget(tabs->findChild<QWidget*>(QStringLiteral("TabItemStatus")));
+    ShowTab("TabItemStatus");
     ASSERT_TRUE(WaitForRequests(paused + 1, 2000));
     EXPECT_EQ(simulator.Requests().back().function, 3);
 }
@@ -234,11 +233,9 @@ TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
             text = QStringLiteral("12345xyz");
             return true;
         });
-    QTabWidget* tabs = window->OnlineTabs();
-    QWidget* params = tabs->findChild<QWidget*>(QStringLiteral("TabItemParams"));
-    tabs->setCurrentWidget(params);
-    tabs->setCurrentIndex(0);
-    tabs->setCurrentWidget(params);
+    ShowTab("TabItemParams");
+    ShowTab("TabItemNewStatus");
+    ShowTab("TabItemParams");
     SetInputPasswordHook(previous);
     EXPECT_EQ(asked, 1);
 }
@@ -246,7 +243,7 @@ TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
 TEST_F(MainWindowFixture, UnservedProductCodeDisconnectsWithItsCode) {
     Start(QStringLiteral(TELVARO_TEST_DATA "/unserved.txt"));
     ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 5000));
-    EXPECT_TRUE(messages.Messages.front().Text.contains(QStringLiteral("2")));
+    EXPECT_TRUE(messages.Messages.front().Text.contains(QStringLiteral("código de produto 2)")));
     EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
     EXPECT_FALSE(window->SerialPort().isOpen());
     EXPECT_EQ(simulator.Requests().size(), 2U);
