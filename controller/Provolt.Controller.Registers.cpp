@@ -22,6 +22,8 @@ constexpr int RegConfiguration = 54;
 constexpr int RegInputsOutputs = 55;
 
 constexpr int IndexGensetApparentU = 100;
+constexpr int IndexGensetApparentV = 101;
+constexpr int IndexGensetApparentW = 102;
 constexpr int IndexMainsApparent = 103;
 
 // Active and reactive power registers behind each computed apparent power (indexes 100 to 103).
@@ -30,6 +32,13 @@ struct TPowerPair {
     int Reactive;
 };
 constexpr std::array<TPowerPair, 4> ApparentPowerSources{{{32, 36}, {33, 37}, {34, 38}, {35, 39}}};
+
+// The registers an index's apparent power is computed from; none for an index that is a register.
+const TPowerPair* ApparentPowerSourceOf(int Index) {
+    if (Index < IndexGensetApparentU || Index > IndexMainsApparent)
+        return nullptr;
+    return &ApparentPowerSources[static_cast<std::size_t>(Index - IndexGensetApparentU)];
+}
 
 struct TRegisterName {
     int Index;
@@ -54,10 +63,6 @@ constexpr std::array<const char*, 3> GensetCurrentNames{"I-GMG U", "I-GMG V", "I
 
 bool IsSignedIndex(int Index) {
     return Index == 30 || (Index >= 32 && Index <= 43) || Index == 56 || Index == 57;
-}
-
-bool IsApparentPowerIndex(int Index) {
-    return Index >= IndexGensetApparentU && Index <= IndexMainsApparent;
 }
 
 std::uint8_t HighByte(std::uint16_t Word) {
@@ -91,15 +96,18 @@ TControllerRegisters::TControllerRegisters(std::span<const std::uint16_t> Regist
         (std::uint32_t{FRegisters_Array.At(RegFaultsHigh)} << 16) | FRegisters_Array.At(RegFaultsLow);
     const auto warnings =
         (std::uint32_t{FRegisters_Array.At(RegWarningsHigh)} << 16) | FRegisters_Array.At(RegWarningsLow);
-    FFaults_List = ActiveTexts(faults, GetFaultTexts(Get_Product_Code()));
-    FWarnings_List = ActiveTexts(warnings, GetAlertTexts(Get_Product_Code()));
+    // Rebuilt on every status answer, and usually with nothing to report: the text tables are made
+    // only for a word that has a bit set.
+    if (faults != 0)
+        FFaults_List = ActiveTexts(faults, GetFaultTexts(Get_Product_Code()));
+    if (warnings != 0)
+        FWarnings_List = ActiveTexts(warnings, GetAlertTexts(Get_Product_Code()));
 }
 
 float TControllerRegisters::GetRegisterValueByIndex(int Index) const {
-    if (IsApparentPowerIndex(Index)) {
-        const TPowerPair pair = ApparentPowerSources[static_cast<std::size_t>(Index - IndexGensetApparentU)];
-        const double active = static_cast<std::int16_t>(FRegisters_Array.At(pair.Active));
-        const double reactive = static_cast<std::int16_t>(FRegisters_Array.At(pair.Reactive));
+    if (const TPowerPair* pair = ApparentPowerSourceOf(Index)) {
+        const double active = static_cast<std::int16_t>(FRegisters_Array.At(pair->Active));
+        const double reactive = static_cast<std::int16_t>(FRegisters_Array.At(pair->Reactive));
         return static_cast<float>(std::nearbyint(std::sqrt(active * active + reactive * reactive)));
     }
     const std::uint16_t word = FRegisters_Array.At(Index);
@@ -109,10 +117,8 @@ float TControllerRegisters::GetRegisterValueByIndex(int Index) const {
 }
 
 bool TControllerRegisters::HasRegisterValueByIndex(int Index) const {
-    if (IsApparentPowerIndex(Index)) {
-        const TPowerPair pair = ApparentPowerSources[static_cast<std::size_t>(Index - IndexGensetApparentU)];
-        return FRegisters_Array.Has(pair.Active) && FRegisters_Array.Has(pair.Reactive);
-    }
+    if (const TPowerPair* pair = ApparentPowerSourceOf(Index))
+        return FRegisters_Array.Has(pair->Active) && FRegisters_Array.Has(pair->Reactive);
     return FRegisters_Array.Has(Index);
 }
 
@@ -135,7 +141,7 @@ bool TControllerRegisters::Get_Config_Bit(int Bit) const {
 }
 
 bool TControllerRegisters::Get_Register55_Bit(int Bit) const {
-    return WordBit(static_cast<std::uint16_t>(GetRegisterValueByIndex(RegInputsOutputs)), Bit);
+    return WordBit(FRegisters_Array.At(RegInputsOutputs), Bit);
 }
 
 QString TControllerRegisters::Get_Date_Text() const {
@@ -164,7 +170,7 @@ QString TControllerRegisters::Get_Time_Text() const {
 bool TControllerRegisters::HasProblemText(const QString& Needle) const {
     for (const QStringList* list : {&FWarnings_List, &FFaults_List})
         for (const QString& text : *list)
-            if (text.toLower().contains(Needle))
+            if (text.contains(Needle, Qt::CaseInsensitive))
                 return true;
     return false;
 }
@@ -178,15 +184,15 @@ bool TControllerRegisters::GetHasTemperatureProblem() const {
 }
 
 float TControllerRegisters::Get_Genset_Apparent_Power_U() const {
-    return GetRegisterValueByIndex(100);
+    return GetRegisterValueByIndex(IndexGensetApparentU);
 }
 
 float TControllerRegisters::Get_Genset_Apparent_Power_V() const {
-    return GetRegisterValueByIndex(101);
+    return GetRegisterValueByIndex(IndexGensetApparentV);
 }
 
 float TControllerRegisters::Get_Genset_Apparent_Power_W() const {
-    return GetRegisterValueByIndex(102);
+    return GetRegisterValueByIndex(IndexGensetApparentW);
 }
 
 float TControllerRegisters::Get_Mains_Apparent_Power() const {

@@ -19,8 +19,11 @@ void TfraStatusPanelGauge::Init() {
 
 void TfraStatusPanelGauge::UpdateGauges(const std::vector<std::uint16_t>& Values,
                                         const TfraParamsController*) {
+    // Called with status answers only, which the shell has just made the global record: read that one
+    // instead of decoding the same words again.
+    (void)Values;
     ++FUpdateCount;
-    const TControllerRegisters registers = TControllerRegisters::Create(Values);
+    const TControllerRegisters& registers = ControllerRegisters;
     QStringList lines;
     for (int i = 11; i <= 15; ++i) {
         if (registers.HasRegisterValueByIndex(i))
