@@ -172,7 +172,7 @@ void TfraCommandDoubleButton::BlinkTimerTick() {
 }
 
 void TfraCommandDoubleButton::ToggleLed() {
-    SetLed(LedColor().rgba() != StatusColors::LampLitArgb);
+    SetLed(!FLedOn);
 }
 
 void TfraCommandDoubleButton::SetLed(bool On) {

@@ -38,23 +38,9 @@ void TfraCommandButton::Init(const QString& Caption, TDeviceCommand Command, TNo
 }
 
 void TfraCommandButton::Update(bool Led_State) {
-    if (Led_State)
-        LedOn();
-    else
-        LedOff();
-}
-
-void TfraCommandButton::LedOn() {
-    if (FLedOn)
+    if (FLedOn == Led_State)
         return;
-    FLedOn = true;
-    update();
-}
-
-void TfraCommandButton::LedOff() {
-    if (!FLedOn)
-        return;
-    FLedOn = false;
+    FLedOn = Led_State;
     update();
 }
 

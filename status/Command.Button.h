@@ -38,8 +38,6 @@ private:
     void rctnglButtonClick();
     void rctnglButtonMouseDown();
     void rctnglButtonMouseLeave();
-    void LedOn();
-    void LedOff();
     QRectF ButtonRect() const;
     QRectF LedRect() const;
 

@@ -40,7 +40,7 @@ QString IconReadingText(float Value, TDisplayType StatusType, bool Is_Enabled) {
     if (!Is_Enabled)
         return QStringLiteral("Desativado");
     // The limits are inclusive: the largest plausible reading is still shown.
-    if (std::isnan(Value) || Value > 32767.0F || Value > FormatOf(StatusType).UpperLimit)
+    if (std::isnan(Value) || Value > FormatOf(StatusType).UpperLimit)
         return QStringLiteral("----");
     const int decimals = DisplayDecimals(StatusType);
     return FormatReading(static_cast<double>(Value) / std::pow(10.0, decimals), decimals,

@@ -37,17 +37,13 @@ bool TfraStatusPanelIcons::IsInGrid(const QWidget* Icon) const {
 }
 
 int TfraStatusPanelIcons::IconsInGrid() const {
-    int count = 0;
-    for (const QWidget* icon :
-         {static_cast<QWidget*>(FWater), static_cast<QWidget*>(FBattery), static_cast<QWidget*>(FMotor),
-          static_cast<QWidget*>(FOil), static_cast<QWidget*>(FFuel)}) {
-        if (IsInGrid(icon))
-            ++count;
-    }
-    return count;
+    // The row holds nothing but the icons.
+    return GridLayout1->count();
 }
 
 void TfraStatusPanelIcons::TakeOutOfGrid(TfraStatusIconOneLabelBelow* Icon) {
+    if (!IsInGrid(Icon))
+        return;
     Icon->hide();
     GridLayout1->removeWidget(Icon);
 }

@@ -3,7 +3,6 @@
 #include "Telvaro.Resources.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -26,11 +25,6 @@ float CircularNeedleAngle(float Value, float Min, float Max, float MinAngle, flo
 TZelkCircularGauge::TZelkCircularGauge(QWidget* Parent) : QWidget(Parent) {
     InitTelvaroResources();
     resize(DesignSize, DesignSize);
-    FAnimation = new QVariantAnimation(this);
-    connect(FAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& Angle) {
-        FNeedleRotation = Angle.toFloat();
-        update();
-    });
     const auto repaint = [this] { update(); };
     FFrame.SetOnChange(repaint);
     FBackground.SetOnChange(repaint);
@@ -39,10 +33,6 @@ TZelkCircularGauge::TZelkCircularGauge(QWidget* Parent) : QWidget(Parent) {
     FFrame.SetMultiResBitmap(TPicture::FromSvg(TelvaroPictures::FrameDefault));
     FNeedle.SetMultiResBitmap(TPicture::FromSvg(TelvaroPictures::NeedleDefault));
     UpdateNeedle();
-}
-
-TZelkCircularGauge::~TZelkCircularGauge() {
-    FAnimation->stop();
 }
 
 QSize TZelkCircularGauge::sizeHint() const {
@@ -80,15 +70,7 @@ void TZelkCircularGauge::SetVZeroAngle(float Value) {
 }
 
 void TZelkCircularGauge::UpdateNeedle() {
-    const float angle = CircularNeedleAngle(FValue, FMin, FMax, FMinAngle, FMaxAngle, FZeroAngle);
-    // A needle under way finishes its swing; the newest angle shows at the next write.
-    if (FAnimation->state() == QAbstractAnimation::Running)
-        return;
-    FAnimation->setStartValue(FNeedleRotation);
-    FAnimation->setEndValue(angle);
-    FAnimation->setDuration(AnimationMs);
-    FAnimation->setEasingCurve(QEasingCurve::InOutQuad);
-    FAnimation->start();
+    FSwing.SwingTo(CircularNeedleAngle(FValue, FMin, FMax, FMinAngle, FMaxAngle, FZeroAngle));
 }
 
 QRectF TZelkCircularGauge::HubRect() const {
@@ -104,7 +86,7 @@ void TZelkCircularGauge::paintEvent(QPaintEvent*) {
     FFrame.Paint(painter, whole);
     painter.save();
     painter.translate(whole.center());
-    painter.rotate(FNeedleRotation);
+    painter.rotate(FSwing.Rotation());
     painter.translate(-whole.center());
     FNeedle.Paint(painter, whole);
     painter.restore();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Status.Gauge.NeedleSwing.h"
 #include "ZelkGaugeComponent.h"
 
 #include <QWidget>
-
-class QVariantAnimation;
 
 // A value limited to [Min, Max]; not-a-number becomes Min.
 float ClampCircularValue(float Value, float Min, float Max);
@@ -20,10 +19,8 @@ class TZelkCircularGauge : public QWidget {
 public:
     static constexpr int DesignSize = 238;
     static constexpr int HubSize = 25;
-    static constexpr int AnimationMs = 3000;
 
     explicit TZelkCircularGauge(QWidget* Parent = nullptr);
-    ~TZelkCircularGauge() override;
 
     TTImageComponent* gFrame() { return &FFrame; }
     TGaugeComponent* gBackground() { return &FBackground; }
@@ -45,8 +42,8 @@ public:
     float VZeroAngle() const { return FZeroAngle; }
     void SetVZeroAngle(float Value);
 
-    float NeedleRotation() const { return FNeedleRotation; }
-    QVariantAnimation* NeedleAnimation() const { return FAnimation; }
+    float NeedleRotation() const { return FSwing.Rotation(); }
+    QVariantAnimation* NeedleAnimation() const { return FSwing.Animation(); }
     QRectF HubRect() const;
 
     QSize sizeHint() const override;
@@ -67,6 +64,5 @@ private:
     float FMaxAngle = 240;
     float FValue = 0;
     float FMinAngle = 0;
-    float FNeedleRotation = 0;
-    QVariantAnimation* FAnimation = nullptr;
+    TNeedleSwing FSwing{this, QEasingCurve::InOutQuad};
 };

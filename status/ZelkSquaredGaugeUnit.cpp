@@ -6,7 +6,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -98,11 +97,6 @@ TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks) {
 TZelkSquaredGauge::TZelkSquaredGauge(QWidget* Parent) : QWidget(Parent) {
     InitTelvaroResources();
     resize(DesignSize, DesignSize);
-    FAnimation = new QVariantAnimation(this);
-    connect(FAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& Angle) {
-        FNeedleRotation = Angle.toFloat();
-        update();
-    });
     const auto repaint = [this] { update(); };
     FFrame.SetOnChange(repaint);
     FBackGround.SetOnChange(repaint);
@@ -121,10 +115,6 @@ TZelkSquaredGauge::TZelkSquaredGauge(QWidget* Parent) : QWidget(Parent) {
     SetTicks(tkSeven);
 }
 
-TZelkSquaredGauge::~TZelkSquaredGauge() {
-    FAnimation->stop();
-}
-
 QSize TZelkSquaredGauge::sizeHint() const {
     return {DesignSize, DesignSize};
 }
@@ -133,24 +123,13 @@ TSquareGaugeGeometry TZelkSquaredGauge::Geometry() const {
     return SquareGaugeGeometry(size());
 }
 
-bool TZelkSquaredGauge::IsNeedleMoving() const {
-    return FAnimation->state() == QAbstractAnimation::Running;
-}
-
 float TZelkSquaredGauge::NeedleAngle() const {
     return SquareNeedleAngle(FValue, FValueMax);
 }
 
 void TZelkSquaredGauge::SetValue(float Value) {
     FValue = Value;
-    // A needle under way finishes its swing; the newest value shows at the next write.
-    if (IsNeedleMoving())
-        return;
-    FAnimation->setStartValue(FNeedleRotation);
-    FAnimation->setEndValue(NeedleAngle());
-    FAnimation->setDuration(AnimationMs);
-    FAnimation->setEasingCurve(QEasingCurve::OutQuad);
-    FAnimation->start();
+    FSwing.SwingTo(NeedleAngle());
 }
 
 void TZelkSquaredGauge::SetValueMax(float ValueMax) {
@@ -158,15 +137,11 @@ void TZelkSquaredGauge::SetValueMax(float ValueMax) {
         return;
     FValueMax = ValueMax;
     PositionScale();
-    if (IsNeedleMoving())
-        FAnimation->stop();
-    FNeedleRotation = NeedleAngle();
-    update();
+    FSwing.JumpTo(NeedleAngle());
 }
 
 void TZelkSquaredGauge::SetTicks(TTicksType Ticks) {
     FTicksType = Ticks;
-    FTicks = TicksCount(Ticks);
     PositionScale();
 }
 
@@ -185,22 +160,18 @@ void TZelkSquaredGauge::SetText(const QString& Text) {
 }
 
 void TZelkSquaredGauge::PositionScale() {
-    FScale = SquareScale(size(), FValueMax, FTicks);
-    FScaleSize = size();
+    // No widget has this size: the scale is placed again on its next use.
+    FScaleSize = QSize();
     update();
 }
 
 const TSquareScale& TZelkSquaredGauge::Scale() const {
-    // A hidden widget learns of a resize only when shown; the scale follows the size it has now.
+    // Placed for the size the gauge has when it is used, so no resize, shown or hidden, is missed.
     if (FScaleSize != size()) {
-        FScale = SquareScale(size(), FValueMax, FTicks);
+        FScale = SquareScale(size(), FValueMax, TicksCount(FTicksType));
         FScaleSize = size();
     }
     return FScale;
-}
-
-void TZelkSquaredGauge::resizeEvent(QResizeEvent*) {
-    PositionScale();
 }
 
 void TZelkSquaredGauge::paintEvent(QPaintEvent*) {
@@ -242,7 +213,7 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent*) {
 
     painter.save();
     painter.translate(g.Pivot);
-    painter.rotate(FNeedleRotation);
+    painter.rotate(FSwing.Rotation());
     FNeedle.Paint(painter,
                   QRectF(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height()));
     painter.restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Status.Gauge.NeedleSwing.h"
 #include "Status.Picture.h"
 #include "ZelkSquareGaugeComponent.h"
 
@@ -10,8 +11,6 @@
 
 #include <cstdint>
 #include <vector>
-
-class QVariantAnimation;
 
 enum TTicksType : std::uint8_t { tkSix = 0, tkSeven = 1 };
 
@@ -65,10 +64,8 @@ class TZelkSquaredGauge : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DesignSize = 326;
-    static constexpr int AnimationMs = 3000;
 
     explicit TZelkSquaredGauge(QWidget* Parent = nullptr);
-    ~TZelkSquaredGauge() override;
 
     TFrame* Frame() { return &FFrame; }
     TFrame* BackGround() { return &FBackGround; }
@@ -91,9 +88,9 @@ public:
     const TPicture& imgScaleType() const { return FScaleType; }
 
     // The angle the needle stands at now, and the animation that moves it.
-    float NeedleRotation() const { return FNeedleRotation; }
+    float NeedleRotation() const { return FSwing.Rotation(); }
     float NeedleAngle() const;
-    QVariantAnimation* NeedleAnimation() const { return FAnimation; }
+    QVariantAnimation* NeedleAnimation() const { return FSwing.Animation(); }
     // The scale as placed for the gauge's current size.
     const TSquareScale& Scale() const;
     TSquareGaugeGeometry Geometry() const;
@@ -102,25 +99,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void PositionScale();
-    bool IsNeedleMoving() const;
 
     TFrame FFrame;
     TFrame FBackGround;
     TFrame FNeedle;
     mutable TSquareScale FScale;
     mutable QSize FScaleSize;
-    unsigned FTicks = 7;
     TTicksType FTicksType = tkSeven;
     float FValueMax = 300;
     float FValue = 0;
-    float FNeedleRotation = 0;
     QString FUnitText = QStringLiteral("A");
     QString FText = QStringLiteral("Zelk Squared Gauge");
     TPicture FLogo;
     TPicture FScaleType;
-    QVariantAnimation* FAnimation = nullptr;
+    TNeedleSwing FSwing{this, QEasingCurve::OutQuad};
 };
