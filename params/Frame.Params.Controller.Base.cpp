@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 
 namespace {
 constexpr int ToolBarRowHeight = 40;
@@ -27,10 +29,6 @@ constexpr int WidePadding = 48;
 constexpr int NarrowPadding = 8;
 constexpr int BottomSpace = 50;
 
-const QString DownloadText = QStringLiteral("Ler parametrização");
-const QString UploadText = QStringLiteral("Enviar parametrização");
-const QString SaveText = QStringLiteral("Salvar parâmetros");
-const QString LoadText = QStringLiteral("Importar parâmetros");
 const QString DefaultFunctionText = QStringLiteral("Desativado");
 
 QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Title, const QString& Folder,
@@ -44,15 +42,32 @@ QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Ti
     return Dialog.selectedFiles().constFirst();
 }
 
-template <std::size_t N>
-QString TextAt(const TTextTable<N>& Table, std::uint16_t Position, const QString& Default) {
-    if (Position >= N)
+QString TextAt(std::span<const char* const> Table, std::uint16_t Position, const QString& Default) {
+    if (Position >= Table.size())
         return Default;
     return QString::fromUtf8(Table[Position]);
 }
 
 bool IsOneOf(TProductCode Product, std::initializer_list<TProductCode> Codes) {
     return std::find(Codes.begin(), Codes.end(), Product) != Codes.end();
+}
+
+// Auxiliary input I has its function in parameter FirstParameter + 3 I and its logic in the next one.
+struct TAuxInputs {
+    int FirstParameter = 0;
+    std::span<const char* const> Functions;
+};
+
+std::optional<TAuxInputs> AuxInputsOf(TProductCode Product) {
+    if (IsOneOf(Product, {1, 4, 6, 7, 11, 12}))
+        return TAuxInputs{25, Aux_Input_Functions_Jax};
+    if (IsOneOf(Product, {5, 13, 14}))
+        return TAuxInputs{24, Aux_Input_Functions_Mirk};
+    if (Product == 15)
+        return TAuxInputs{22, Aux_Input_Functions_Orvane_200};
+    if (Product == 302)
+        return TAuxInputs{30, Aux_Input_Functions_Orvane_Zuvix};
+    return std::nullopt;
 }
 }
 
@@ -66,10 +81,14 @@ TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Ve
     lytMain->setObjectName(QStringLiteral("lytMain"));
 
     const std::array<std::tuple<QToolButton*, QString, QString, QStyle::StandardPixmap>, 4> Buttons{{
-        {btnDownloadParameterization, QStringLiteral("btnDownloadParameterization"), DownloadText, QStyle::SP_ArrowDown},
-        {btnUploadParameterization, QStringLiteral("btnUploadParameterization"), UploadText, QStyle::SP_ArrowUp},
-        {btnSave, QStringLiteral("btnSave"), SaveText, QStyle::SP_DialogSaveButton},
-        {btnLoad, QStringLiteral("btnLoad"), LoadText, QStyle::SP_DialogOpenButton},
+        {btnDownloadParameterization, QStringLiteral("btnDownloadParameterization"),
+         QStringLiteral("Ler parametrização"), QStyle::SP_ArrowDown},
+        {btnUploadParameterization, QStringLiteral("btnUploadParameterization"),
+         QStringLiteral("Enviar parametrização"), QStyle::SP_ArrowUp},
+        {btnSave, QStringLiteral("btnSave"), QStringLiteral("Salvar parâmetros"),
+         QStyle::SP_DialogSaveButton},
+        {btnLoad, QStringLiteral("btnLoad"), QStringLiteral("Importar parâmetros"),
+         QStyle::SP_DialogOpenButton},
     }};
     for (const auto& [Button, Name, Text, Icon] : Buttons) {
         Button->setObjectName(Name);
@@ -142,12 +161,9 @@ void TfraParamsController::ResizeFrames() {
     for (IRegGroup* Group : FRegGroupList)
         Group->ResizeGroupFrame();
     const bool Wide = width() >= 2 * ToolCellWidth;
-    const std::array<std::pair<QToolButton*, QString>, 4> Buttons{{{btnDownloadParameterization, DownloadText},
-                                                                   {btnUploadParameterization, UploadText},
-                                                                   {btnSave, SaveText},
-                                                                   {btnLoad, LoadText}}};
-    for (const auto& [Button, Text] : Buttons) {
-        Button->setText(Wide ? Text : QString());
+    for (QToolButton* Button : ToolButtons()) {
+        // The tool tip keeps the full text while a narrow bar shows icons only.
+        Button->setText(Wide ? Button->toolTip() : QString());
         Button->setToolButtonStyle(Wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
         Button->setMaximumWidth(Wide ? ButtonWidth : NarrowToolCellWidth);
     }
@@ -158,14 +174,20 @@ void TfraParamsController::ResizeFrames() {
 
 void TfraParamsController::VertScrollBox1Resize() {
     const int Cell = width() >= 2 * ToolCellWidth ? ToolCellWidth : NarrowToolCellWidth;
-    const QList<QToolButton*> Buttons{btnDownloadParameterization, btnUploadParameterization, btnSave, btnLoad};
+    const auto Buttons = ToolButtons();
     const int Columns = std::clamp(width() / Cell, 1, static_cast<int>(Buttons.size()));
-    for (int I = 0; I < Buttons.size(); ++I) {
-        FToolLayout->removeWidget(Buttons[I]);
-        FToolLayout->addWidget(Buttons[I], I / Columns, I % Columns);
+    int Position = 0;
+    for (QToolButton* Button : Buttons) {
+        FToolLayout->removeWidget(Button);
+        FToolLayout->addWidget(Button, Position / Columns, Position % Columns);
+        ++Position;
     }
     const int Rows = (static_cast<int>(Buttons.size()) + Columns - 1) / Columns;
     ToolBar1->setFixedHeight(Rows * ToolBarRowHeight);
+}
+
+std::array<QToolButton*, 4> TfraParamsController::ToolButtons() const {
+    return {btnDownloadParameterization, btnUploadParameterization, btnSave, btnLoad};
 }
 
 void TfraParamsController::resizeEvent(QResizeEvent* Event) {
@@ -354,44 +376,28 @@ bool TfraParamsController::HasParamValue(int ParameterNumber) const {
     return ParameterNumber >= 1 && static_cast<std::size_t>(ParameterNumber) <= FRegValuesList.size();
 }
 
-std::uint16_t TfraParamsController::ParamValue(int ParameterNumber, std::uint16_t Default) const {
-    return HasParamValue(ParameterNumber) ? FRegValuesList[static_cast<std::size_t>(ParameterNumber - 1)] : Default;
+std::uint16_t TfraParamsController::ParamValue(int ParameterNumber) const {
+    return HasParamValue(ParameterNumber) ? FRegValuesList[static_cast<std::size_t>(ParameterNumber - 1)] : 0;
 }
 
 QString TfraParamsController::Aux_Input_Function(int I) const {
-    const auto Function = [&](int First, auto& Table) {
-        const int Parameter = First + 3 * I;
-        return HasParamValue(Parameter) ? TextAt(Table, ParamValue(Parameter), DefaultFunctionText) : DefaultFunctionText;
-    };
-    if (IsOneOf(FProduct_ID, {1, 4, 6, 7, 11, 12}))
-        return Function(25, Aux_Input_Functions_Jax);
-    if (IsOneOf(FProduct_ID, {5, 13, 14}))
-        return Function(24, Aux_Input_Functions_Mirk);
-    if (FProduct_ID == 15)
-        return Function(22, Aux_Input_Functions_Orvane_200);
-    if (FProduct_ID == 302)
-        return Function(30, Aux_Input_Functions_Orvane_Zuvix);
-    return DefaultFunctionText;
+    const auto Inputs = AuxInputsOf(FProduct_ID);
+    if (!Inputs)
+        return DefaultFunctionText;
+    const int Parameter = Inputs->FirstParameter + 3 * I;
+    return HasParamValue(Parameter) ? TextAt(Inputs->Functions, ParamValue(Parameter), DefaultFunctionText)
+                                    : DefaultFunctionText;
 }
 
 bool TfraParamsController::Aux_Input_Logic(int I) const {
-    int First = 0;
-    if (IsOneOf(FProduct_ID, {1, 4, 6, 7, 11, 12}))
-        First = 26;
-    else if (IsOneOf(FProduct_ID, {5, 13, 14}))
-        First = 25;
-    else if (FProduct_ID == 15)
-        First = 23;
-    else if (FProduct_ID == 302)
-        First = 31;
-    else
-        return false;
-    return ParamValue(First + 3 * I) != 0;
+    const auto Inputs = AuxInputsOf(FProduct_ID);
+    return Inputs && ParamValue(Inputs->FirstParameter + 3 * I + 1) != 0;
 }
 
 QString TfraParamsController::Aux_Output_Function(int I) const {
     const auto Function = [&](int Parameter, auto& Table) {
-        return HasParamValue(Parameter) ? TextAt(Table, ParamValue(Parameter), DefaultFunctionText) : DefaultFunctionText;
+        return HasParamValue(Parameter) ? TextAt(Table, ParamValue(Parameter), DefaultFunctionText)
+                                        : DefaultFunctionText;
     };
     if (IsOneOf(FProduct_ID, {1, 4, 6, 7, 11, 12}))
         return Function(40 + I, Aux_Output_Functions_Jax);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -121,8 +122,11 @@ private:
     void FillRegDict(QObject* Parent);
     void PutFieldsInVertScroll();
     void VertScrollBox1Resize();
+    // In the tool bar's order.
+    std::array<QToolButton*, 4> ToolButtons() const;
     void CommitPendingEdits();
-    std::uint16_t ParamValue(int ParameterNumber, std::uint16_t Default = 0) const;
+    // The value of a parameter, 0 beyond the value list.
+    std::uint16_t ParamValue(int ParameterNumber) const;
     bool HasParamValue(int ParameterNumber) const;
     int FirstInputWith(int FunctionCode, int FirstParameter) const;
 

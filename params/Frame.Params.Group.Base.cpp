@@ -5,11 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int HeaderCellWidth = 212;
-constexpr int HeaderRightMargin = 38;
-}
-
 TfraGroupBase::TfraGroupBase(QWidget* Owner, TProductCode Product_ID, const QString& Title)
     : QWidget(Owner), lytTitle(new QWidget(this)), lblTitle(new QLabel(Title, lytTitle)), lytBody(new QWidget(this)),
       GridLayout1(new QWidget(lytBody)), lblConfigured(new QLabel(QStringLiteral("Configurado"), GridLayout1)),
@@ -42,9 +37,9 @@ TfraGroupBase::TfraGroupBase(QWidget* Owner, TProductCode Product_ID, const QStr
     HeaderLayout->addSpacing(TfraKeyValueBase::CellWidth);
     for (QLabel* Heading : {lblConfigured, lblNewValue}) {
         Heading->setAlignment(Qt::AlignCenter);
-        Heading->setFixedWidth(HeaderCellWidth);
+        Heading->setFixedWidth(TfraKeyValueBase::CellWidth - TfraKeyValueBase::UnitWidth);
         HeaderLayout->addWidget(Heading);
-        HeaderLayout->addSpacing(HeaderRightMargin);
+        HeaderLayout->addSpacing(TfraKeyValueBase::UnitWidth);
     }
     HeaderLayout->addStretch(1);
     GridLayout1->setFixedHeight(HeaderHeight);

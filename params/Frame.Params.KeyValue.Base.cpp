@@ -7,9 +7,6 @@
 #include <QStyle>
 
 namespace {
-constexpr int UnitWidth = 38;
-constexpr int AlertSize = 24;
-
 class TWheelOnlyWithFocus : public QObject {
 public:
     using QObject::QObject;

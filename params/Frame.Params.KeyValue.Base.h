@@ -26,6 +26,9 @@ public:
     static constexpr int CellWidth = 250;
     static constexpr int CellHeight = 33;
     static constexpr int TopMargin = 8;
+    // The unit column right of a value; in the new-value cell the alert mark stands centred in it.
+    static constexpr int UnitWidth = 38;
+    static constexpr int AlertSize = 24;
 
     TfraKeyValueBase(QWidget* Owner, const QString& Caption);
 

@@ -6,16 +6,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace {
-constexpr int RightMargin = 38;
-}
-
 TfraRegCombo::TfraRegCombo(QWidget* Owner, const QString& Caption)
     : TfraKeyValueBase(Owner, Caption), fraValueCombo(new QWidget(lytValue)), cmbValue(new TComboBox(fraValueCombo)) {
     fraValueCombo->setObjectName(QStringLiteral("fraValueCombo"));
     cmbValue->setObjectName(QStringLiteral("cmbValue"));
     auto* Layout = new QHBoxLayout(fraValueCombo);
-    Layout->setContentsMargins(0, 0, RightMargin - 24, 0);
+    Layout->setContentsMargins(0, 0, UnitWidth - AlertSize, 0);
     Layout->addWidget(cmbValue);
     SetValueFrame(fraValueCombo);
     FChangeConnection = connect(cmbValue, &QComboBox::currentIndexChanged, this, [this] { fraValueCombocmbValueChange(); });

@@ -5,18 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QWheelEvent>
 
 #include <algorithm>
 
 namespace {
 const QString DisabledText = QStringLiteral("Desabilitado");
-constexpr int UnitWidth = 38;
 }
 
 TSpinBoxValue::TSpinBoxValue(QWidget* Parent) : QDoubleSpinBox(Parent) {
     setObjectName(QStringLiteral("SpinBoxValue"));
-    setFocusPolicy(Qt::StrongFocus);
+    TakeWheelOnlyWithFocus(this);
     setKeyboardTracking(false);
     setAlignment(Qt::AlignCenter);
     setAccelerated(true);
@@ -30,14 +28,6 @@ double TSpinBoxValue::valueFromText(const QString& Text) const {
 void TSpinBoxValue::CommitTypedText() {
     if (lineEdit()->isModified())
         interpretText();
-}
-
-void TSpinBoxValue::wheelEvent(QWheelEvent* Event) {
-    if (!hasFocus()) {
-        Event->ignore();
-        return;
-    }
-    QDoubleSpinBox::wheelEvent(Event);
 }
 
 TfraRegSpinBox::TfraRegSpinBox(QWidget* Owner, const QString& Caption)

@@ -20,9 +20,6 @@ public:
     void CommitTypedText();
     double valueFromText(const QString& Text) const override;
 
-protected:
-    void wheelEvent(QWheelEvent* Event) override;
-
 private:
     double FScale = 1.0;
 };

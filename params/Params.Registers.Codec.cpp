@@ -4,6 +4,14 @@
 
 #include <cmath>
 
+namespace {
+// Raw x 0.1 is not exact in binary; keep what the scale's decimals say.
+double RoundToScaleDecimals(double Shown, double Scale) {
+    const double Factor = std::pow(10.0, ScaleDecimals(Scale));
+    return std::round(Shown * Factor) / Factor;
+}
+}
+
 int ScaleDecimals(double Scale) {
     if (Scale >= 1.0 || Scale <= 0.0)
         return 0;
@@ -14,9 +22,7 @@ double ScaledValue(std::uint16_t Raw, double Scale) {
     const double Shown = Raw * Scale;
     if (Scale >= 1.0)
         return Shown;
-    // Raw x 0.1 is not exact in binary; keep what the shown decimals say.
-    const double Factor = std::pow(10.0, ScaleDecimals(Scale));
-    return std::round(Shown * Factor) / Factor;
+    return RoundToScaleDecimals(Shown, Scale);
 }
 
 QString FormatScaled(std::uint16_t Raw, double Scale, const QLocale& Locale) {
@@ -32,8 +38,7 @@ double SnapToScale(double Shown, double Scale) {
         return Shown;
     if (Scale >= 1.0)
         return std::floor(Shown / Scale + 0.5) * Scale;
-    const double Factor = std::pow(10.0, ScaleDecimals(Scale));
-    return std::round(Shown * Factor) / Factor;
+    return RoundToScaleDecimals(Shown, Scale);
 }
 
 std::optional<std::uint16_t> RawOfScaled(double Shown, double Scale) {

@@ -38,6 +38,14 @@ std::unique_ptr<TEditor> MakeEditor(int Width = 800) {
     return Editor;
 }
 
+// Turns the wheel one notch over the control; true when the control took the turn.
+bool TurnWheel(QWidget* Control, int Delta) {
+    QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Control, &Wheel);
+    return Wheel.isAccepted();
+}
+
 QString Decimal(const char* Integer, const char* Fraction) {
     return QString::fromUtf8(Integer) + QLocale::system().decimalPoint() + QString::fromUtf8(Fraction);
 }
@@ -145,10 +153,7 @@ TEST(ParamsSpinBoxEditor, AWordOutsideTheLimitsIsKeptUntilEdited) {
 TEST(ParamsSpinBoxEditor, TheWheelChangesNothingWithoutFocus) {
     auto Editor = MakeEditor<TfraRegSpinBox>();
     Editor->SetValue_Old(Description(50));
-    QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Editor->SpinBoxValue, &Wheel);
-    EXPECT_FALSE(Wheel.isAccepted());
+    EXPECT_FALSE(TurnWheel(Editor->SpinBoxValue, 120));
     EXPECT_EQ(Editor->GetValue_New(), 50);
     EXPECT_EQ(Editor->SpinBoxValue->focusPolicy(), Qt::StrongFocus);
 }
@@ -199,12 +204,7 @@ TEST(ParamsComboEditor, TheWheelActsOnlyOnAFocusedComboThatAllowsIt) {
     TRegistersProperty Property = Description(0);
     Property.Input_Register_List = QStringList{"A", "B", "C"};
     Editor->SetValue_Old(Property);
-    const auto Turn = [&Editor] {
-        QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Editor->cmbValue, &Wheel);
-        return Wheel.isAccepted();
-    };
+    const auto Turn = [&Editor] { return TurnWheel(Editor->cmbValue, -120); };
     ASSERT_FALSE(Editor->cmbValue->hasFocus());
     EXPECT_FALSE(Turn());
     EXPECT_EQ(Editor->GetValue_New(), 0);
@@ -287,10 +287,7 @@ TEST(ParamsTimeEditor, DecodesByProductAndKeepsWordsThatDoNotDecode) {
 TEST(ParamsTimeEditor, TheWheelChangesNothingWithoutFocus) {
     auto Editor = MakeEditor<TfraRegTime>();
     Editor->SetValue_Old(Description(305));
-    QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Editor->TimeEditValue, &Wheel);
-    EXPECT_FALSE(Wheel.isAccepted());
+    EXPECT_FALSE(TurnWheel(Editor->TimeEditValue, 120));
     EXPECT_EQ(Editor->GetValue_New(), 305);
 }
 
