@@ -135,8 +135,7 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
-    if (!ValueExists(section, key))
-        return defaultValue;
+    // A missing key reads as an empty text, which is no whole number either.
     return WholeNumber(ReadString(section, key, QString())).value_or(defaultValue);
 }
 

@@ -13,13 +13,12 @@ class TMessageCapture {
 public:
     struct TMessage {
         QPointer<QWidget> Parent;
-        bool HadParent = false;
         QString Text;
     };
 
     TMessageCapture() {
         FPrevious = SetShowMessageHook([this](QWidget* parent, const QString& text) {
-            Messages.push_back({parent, parent != nullptr, text});
+            Messages.push_back({parent, text});
         });
     }
     ~TMessageCapture() { SetShowMessageHook(FPrevious); }

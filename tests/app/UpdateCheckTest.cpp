@@ -19,6 +19,10 @@ QString Newer(const QString& site) {
     return QStringLiteral("Há uma versão mais nova deste software. Visite %1 para obtê-la").arg(site);
 }
 
+QString VersionText(TVersion v) {
+    return QStringLiteral("%1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Release);
+}
+
 } // namespace
 
 TEST(UpdateAnswer, ComparesMajorMinorReleaseInOrder) {
@@ -53,9 +57,7 @@ TEST(UpdateAnswer, ComparesMajorMinorReleaseInOrder) {
 }
 
 TEST(UpdateAnswer, LocalVersionIsTheProgramVersion) {
-    const TVersion local = LocalVersion();
-    EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(local.Major).arg(local.Minor).arg(local.Release),
-              QStringLiteral(TELVARO_VERSION));
+    EXPECT_EQ(VersionText(LocalVersion()), QStringLiteral(TELVARO_VERSION));
 }
 
 namespace {
@@ -87,10 +89,6 @@ protected:
     TTinyHttpServer Server;
     TMessageCapture Messages;
 };
-
-QString VersionText(TVersion v) {
-    return QStringLiteral("%1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Release);
-}
 
 } // namespace
 

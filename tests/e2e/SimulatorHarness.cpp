@@ -17,11 +17,8 @@ void EndWithTheTest(QProcess& process) {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-} // namespace
-
-namespace {
-
 constexpr int StartTimeoutMs = 10000;
+const QByteArray ServingText = QByteArrayLiteral("ctlsim: serving");
 
 // Reads the process's current channel until `text` has appeared `count` times in all it has said.
 bool WaitForOutput(QProcess& process, QByteArray& seen, const QByteArray& text, int count) {
@@ -83,26 +80,16 @@ bool SimulatorHarness::StartPair() {
 }
 
 bool SimulatorHarness::WaitForServing(int servingLines) {
-    QByteArray seen;
-    QElapsedTimer clock;
-    clock.start();
-    while (FServingLines < servingLines) {
-        const int left = StartTimeoutMs - static_cast<int>(clock.elapsed());
-        if (left <= 0 || FSimulator.state() != QProcess::Running || !FSimulator.waitForReadyRead(left)) {
-            FError = QStringLiteral("ctlsim is not serving: ") + QString::fromLocal8Bit(seen);
-            return false;
-        }
-        const QByteArray output = FSimulator.readAll();
-        seen += output;
-        FServingLines += static_cast<int>(output.count("ctlsim: serving"));
-    }
-    return true;
+    if (WaitForOutput(FSimulator, FSimulatorSaid, ServingText, servingLines))
+        return true;
+    FError = QStringLiteral("ctlsim is not serving: ") + QString::fromLocal8Bit(FSimulatorSaid);
+    return false;
 }
 
 bool SimulatorHarness::Start(const QString& fixture, const QStringList& options) {
     Stop();
     FError.clear();
-    FServingLines = 0;
+    FSimulatorSaid.clear();
     FDir = std::make_unique<QTemporaryDir>();
     if (!FDir->isValid()) {
         FError = QStringLiteral("no temporary folder");
@@ -154,7 +141,7 @@ bool SimulatorHarness::Replug() {
     Unplug();
     if (!StartPair())
         return false;
-    return WaitForServing(FServingLines + 1);
+    return WaitForServing(static_cast<int>(FSimulatorSaid.count(ServingText)) + 1);
 }
 
 std::vector<SimulatorHarness::Request> SimulatorHarness::Requests() const {

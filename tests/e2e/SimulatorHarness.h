@@ -64,7 +64,7 @@ private:
     QProcess FSimulator;
     QString FProgramPort;
     QString FError;
-    int FServingLines = 0;
+    QByteArray FSimulatorSaid; // all the simulator has printed since Start
 };
 
 // Runs the Qt event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
