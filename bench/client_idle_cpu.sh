@@ -14,25 +14,11 @@ for program in "$ctlsim" "$pollbench"; do
   [ -x "$program" ] || { echo "missing $program; build it first (./run builds $build)" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/telvaro-bench.XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-socat -d -d pty,raw,echo=0,link="$work/controller" pty,raw,echo=0,link="$work/program" 2>"$work/socat.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -e "$work/controller" ] && [ -e "$work/program" ] && break; sleep 0.05; done
-"$ctlsim" --device "$work/controller" --fixture tools/ctlsim/fixtures/q71jax.txt --log "$work/requests.log" \
-  >"$work/ctlsim.out" &
-pids+=($!)
-for _ in $(seq 100); do grep -q serving "$work/ctlsim.out" 2>/dev/null && break; sleep 0.05; done
+source tools/scripts/simulator_pair.sh
+simulator_pair_start "$ctlsim" tools/ctlsim/fixtures/q71jax.txt
 
 echo "Polling the status block for $seconds s ($build)..."
-"$pollbench" --port "$(readlink -f "$work/program")" --seconds "$seconds" | tee "$work/result"
+"$pollbench" --port "$program_port" --seconds "$seconds" | tee "$work/result"
 cpu=$(awk '$1 == "cpu-percent" { print $2 }' "$work/result")
 answers=$(awk '$1 == "answers" { print $2 }' "$work/result")
 echo "Result: $answers answers in $seconds s; poller processor use $cpu % of one core (goal: well under 1 %)"

@@ -19,26 +19,12 @@ fi
 grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" ||
   echo "warning: $build is not a Release build; figures will be pessimistic" >&2
 
-work=$(mktemp -d /tmp/telvaro-bench.XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-socat -d -d pty,raw,echo=0,link="$work/controller" pty,raw,echo=0,link="$work/program" 2>"$work/socat.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -e "$work/controller" ] && [ -e "$work/program" ] && break; sleep 0.05; done
-"$ctlsim" --device "$work/controller" --fixture "tools/ctlsim/fixtures/$fixture" --log "$work/requests.log" \
-  --log-answers --pace >"$work/ctlsim.out" &
-pids+=($!)
-for _ in $(seq 100); do grep -q serving "$work/ctlsim.out" 2>/dev/null && break; sleep 0.05; done
+source tools/scripts/simulator_pair.sh
+simulator_pair_start "$ctlsim" "tools/ctlsim/fixtures/$fixture" --log-answers --pace
 
 echo "Polling with the main window for $seconds s after setup ($build, $fixture)..."
 status=0
-QT_QPA_PLATFORM=offscreen "$shellbench" --port "$(readlink -f "$work/program")" --seconds "$seconds" \
+QT_QPA_PLATFORM=offscreen "$shellbench" --port "$program_port" --seconds "$seconds" \
   --log "$work/requests.log" | tee "$work/result" || status=$?
 value() { awk -v key="$1" '$1 == key { print $2 }' "$work/result"; }
 echo "Result: $(value gaps) answers; processing added to the 250 ms + 50 ms: min $(value added-min-ms)," \

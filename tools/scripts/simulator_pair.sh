@@ -1,0 +1,30 @@
+# Sourced by ./run demo and the bench scripts: the controller simulator on one end of a socat pty pair, in a temporary
+# folder that goes away, with the two processes, when the sourcing script exits.
+#   simulator_pair_start CTLSIM FIXTURE [CTLSIM_OPTION...]
+# Returns once the simulator serves. Sets $work (the folder: requests.log, ctlsim.out, socat.log, and room
+# for the caller's own files) and $program_port (the pty device the program under measure opens).
+
+simulator_pair_start() {
+  local ctlsim=$1 fixture=$2
+  shift 2
+  work=$(mktemp -d /tmp/telvaro-bench.XXXXXX)
+  simulator_pair_pids=()
+  trap simulator_pair_stop EXIT
+
+  socat -d -d pty,raw,echo=0,link="$work/controller" pty,raw,echo=0,link="$work/program" \
+    2>"$work/socat.log" &
+  simulator_pair_pids+=($!)
+  for _ in $(seq 100); do [ -e "$work/controller" ] && [ -e "$work/program" ] && break; sleep 0.05; done
+  "$ctlsim" --device "$work/controller" --fixture "$fixture" --log "$work/requests.log" "$@" \
+    >"$work/ctlsim.out" &
+  simulator_pair_pids+=($!)
+  for _ in $(seq 100); do grep -q serving "$work/ctlsim.out" 2>/dev/null && break; sleep 0.05; done
+  program_port=$(readlink -f "$work/program")
+}
+
+simulator_pair_stop() {
+  local pid
+  for pid in "${simulator_pair_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
