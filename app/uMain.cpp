@@ -1,14 +1,15 @@
 #include "uMain.h"
 
+#include "Controller.Models.h"
 #include "Controller.Version.h"
 #include "Frame.Params.Controller.Base.h"
+#include "Params.Pages.h"
 #include "Provolt.Controller.Registers.h"
 #include "Status.Panel.Gauges.h"
 #include "Status.Panel.Q71.Base.h"
-#include "Status.Panel.SystemOverview.h"
+#include "Status.Panels.h"
 #include "Telvaro.Resources.h"
 #include "uMessages.h"
-#include "uModelTables.h"
 #include "uSettings.h"
 #include "ufrmConfig.h"
 #include "zelk.ksLoadingIndicator.h"
@@ -390,6 +391,9 @@ void TformMain::actConnectExecute() {
     FHeld.clear();
     FHoldAfterWrite = false;
     FSendTList.clear();
+    FControllerVersion = {};
+    FControllerRegisters = {};
+    FInstallation = {};
     if (!FCurrentThread)
         FCurrentThread = std::make_unique<TThreadedMsgEvent>(
             [this](const TModBusAnswer& answer) { DispatchModBusAnswer(answer); });
@@ -514,10 +518,10 @@ void TformMain::Timer1Timer() {
     case CS_GET_STATUS_COMPLETE: {
         StopLoadingOverlay();
         ShowOnlinePage(true);
-        const TProductCode code = ControllerRegisters.Get_Product_Code();
-        const bool extended = ControllerVersion.IsExtendedIdentification();
+        const TProductCode code = FControllerRegisters.Get_Product_Code();
+        const bool extended = FControllerVersion.IsExtendedIdentification();
         if (const auto read = CompleteStatusReadFor(code, extended))
-            Submit({TRequest::Read, read->first, read->second, {}});
+            Submit({TRequest::Read, read->Start, read->Count, {}});
         if (!RepeatsOnlyCompleteRead(code, extended))
             FConnectionState = CS_GET_STATUS_SMALL;
         break;
@@ -552,7 +556,7 @@ void TformMain::NoAnswerDisconnect() {
 void TformMain::TabControlOnlineChange() {
     UpdatePollingTimer();
     if (TabControlOnline->currentWidget() == TabItemParams && !FHasCheckedPassword &&
-        ControllerRegisters.Get_Config_Bit(15))
+        FControllerRegisters.Get_Config_Bit(15))
         AskPassword();
 }
 
@@ -764,19 +768,19 @@ void TformMain::DispatchModBusAnswer(const TModBusAnswer& answer) {
 }
 
 void TformMain::ProcessVersionRegisters(const std::vector<std::uint16_t>& values) {
-    ControllerVersion = TController_Version::Create(values);
-    Panel2->setVisible(ControllerVersion.IsExtendedIdentification());
-    lblProductValue->setText(ControllerVersion.GetModelName() + ControllerVersion.GetModelCodeText() +
-                             QStringLiteral(" Versão: ") + ControllerVersion.GetVersionDateText());
-    lblSerialNumberValue->setText(ControllerVersion.GetSerialText());
+    FControllerVersion = TController_Version::Create(values);
+    Panel2->setVisible(FControllerVersion.IsExtendedIdentification());
+    lblProductValue->setText(FControllerVersion.GetModelName() + FControllerVersion.GetModelCodeText() +
+                             QStringLiteral(" Versão: ") + FControllerVersion.GetVersionDateText());
+    lblSerialNumberValue->setText(FControllerVersion.GetSerialText());
     NextConnectionState();
 }
 
 void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& values) {
-    ControllerRegisters = TControllerRegisters::Create(values);
+    FControllerRegisters = TControllerRegisters::Create(values);
     FParams_Lenght_In_Words =
-        static_cast<std::uint16_t>(std::lround(ControllerRegisters.GetRegisterValueByIndex(24)));
-    const TProductCode code = ControllerRegisters.Get_Product_Code();
+        static_cast<std::uint16_t>(std::lround(FControllerRegisters.GetRegisterValueByIndex(24)));
+    const TProductCode code = FControllerRegisters.Get_Product_Code();
 
     if (FConnectionState == CS_GET_STATUS) {
         if (FFrameParamsController) {
@@ -792,9 +796,11 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
             return;
         }
         SelectStatusPage();
-        FFrameParamsController = ParamsPageFactory(code, TabItemParams, ControllerVersion);
+        FFrameParamsController = ParamsPageFactory(code, TabItemParams, FControllerVersion);
+        if (!FFrameParamsController)
+            return;
         TabControlOnline->setTabVisible(TabControlOnline->indexOf(TabItemMainAdjusts),
-                                        code != 10 && !FGaugeScreenChosen);
+                                        ModelOf(code).HasInformationTab && !FGaugeScreenChosen);
         TabItemParams->layout()->addWidget(FFrameParamsController);
         FFrameParamsController->SetOnDownloadClick([this] { DownloadParameters(); });
         FFrameParamsController->SetOnUploadClick([this] { UploadParameters(); });
@@ -803,6 +809,8 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
             return;
         if (!fraStatusPanel) {
             fraStatusPanel = CreateStatusPanel(code, TabItemStatus);
+            if (!fraStatusPanel)
+                return;
             fraStatusPanel->Init([this](TDeviceCommand command) { OnCommand(command); });
             TabItemStatus->layout()->addWidget(fraStatusPanel);
             fraStatusPanelGauge->OnCommand = [this](TDeviceCommand command) { OnCommand(command); };
@@ -811,23 +819,22 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
         }
         // The screen shown is the screen that is updated.
         if (FGaugeScreenChosen)
-            fraStatusPanelGauge->UpdateGauges(values, FFrameParamsController);
+            fraStatusPanelGauge->UpdateGauges(values, FControllerRegisters, FControllerVersion, FInstallation);
         else
-            fraStatusPanel->Update(values, ControllerRegisters, FFrameParamsController);
+            fraStatusPanel->Update(values, FControllerRegisters, FInstallation);
         FFrameParamsController->SetProduct_ID(code);
         FFrameParamsController->SetSerial_Number(
-            static_cast<std::uint16_t>(std::lround(ControllerRegisters.GetRegisterValueByIndex(1))));
-        fraStatusPanel->fraStatusSystemOverview1->Set_Mains_Supervision_Type(
-            FFrameParamsController->Mains_Supervision_Type(), code);
-        Label2->setText(QStringLiteral("%1 - %2").arg(ControllerRegisters.Get_Date_Text(),
-                                                      ControllerRegisters.Get_Time_Text()));
+            static_cast<std::uint16_t>(std::lround(FControllerRegisters.GetRegisterValueByIndex(1))));
+        fraStatusPanel->Set_Mains_Supervision_Type(FInstallation.Mains_Supervision_Type(), code);
+        Label2->setText(QStringLiteral("%1 - %2").arg(FControllerRegisters.Get_Date_Text(),
+                                                      FControllerRegisters.Get_Time_Text()));
     }
     NextConnectionState();
 }
 
 void TformMain::ProcessStatusRegisters(const std::vector<std::uint16_t>& values) {
     if (fraStatusPanel && FFrameParamsController && !FGaugeScreenChosen)
-        fraStatusPanel->Update(values, ControllerRegisters, FFrameParamsController);
+        fraStatusPanel->Update(values, FControllerRegisters, FInstallation);
     NextConnectionState();
 }
 
@@ -844,15 +851,16 @@ void TformMain::ProcessMinValues(const std::vector<std::uint16_t>& values) {
 }
 
 void TformMain::ProcessParamValues(const std::vector<std::uint16_t>& values) {
+    FInstallation = TInstallationProperties(FControllerRegisters.Get_Product_Code(), values);
     if (FFrameParamsController)
         FFrameParamsController->SetRegValuesList(values);
     if (FConnectionState == CS_GET_PARAMS_AGAIN) {
         FConnectionState = CS_GET_STATUS_SMALL;
         StopLoadingOverlay();
     }
-    if (fraStatusPanel && FFrameParamsController)
-        fraStatusPanel->fraStatusSystemOverview1->Set_Mains_Supervision_Type(
-            FFrameParamsController->Mains_Supervision_Type(), ControllerRegisters.Get_Product_Code());
+    if (fraStatusPanel)
+        fraStatusPanel->Set_Mains_Supervision_Type(FInstallation.Mains_Supervision_Type(),
+                                                   FControllerRegisters.Get_Product_Code());
     NextConnectionState();
 }
 
@@ -860,8 +868,8 @@ void TformMain::SelectStatusPage() {
     const int statusIndex = TabControlOnline->indexOf(TabItemStatus);
     const int gaugeIndex = TabControlOnline->indexOf(TabItemNewStatus);
     FGaugeScreenChosen =
-        ChoosesGaugeScreen(ControllerVersion.IsExtendedIdentification(), ControllerVersion.GetRegister(1),
-                           ControllerRegisters.Get_Product_Code());
+        ChoosesGaugeScreen(FControllerVersion.IsExtendedIdentification(), FControllerVersion.GetRegister(1),
+                           FControllerRegisters.Get_Product_Code());
     TabControlOnline->blockSignals(true);
     TabControlOnline->setTabVisible(statusIndex, !FGaugeScreenChosen);
     TabControlOnline->setTabVisible(gaugeIndex, FGaugeScreenChosen);
@@ -920,8 +928,8 @@ void TformMain::UploadParameters() {
 }
 
 void TformMain::ApplyReadBackExceptions(const std::vector<std::uint16_t>& values) {
-    const auto index = ReadBackExceptionIndex(ControllerRegisters.Get_Product_Code(),
-                                              ControllerVersion.IsExtendedIdentification());
+    const auto index = ReadBackExceptionIndex(FControllerRegisters.Get_Product_Code(),
+                                              FControllerVersion.IsExtendedIdentification());
     if (index && *index < FSendTList.size() && *index < values.size())
         FSendTList[*index] = values[*index];
 }
@@ -933,7 +941,7 @@ void TformMain::AskPassword() {
     const bool accepted = InputPassword(this, QApplication::applicationName(),
                                         QStringLiteral("Digite a senha do controlador"), entry);
     // The entry is checked and forgotten; it is never kept or written anywhere.
-    FHasValidPassword = accepted && ControllerVersion.CheckPassword(entry);
+    FHasValidPassword = accepted && FControllerVersion.CheckPassword(entry);
     entry.fill(QLatin1Char(' '));
     if (FFrameParamsController)
         for (IRegGroup* group : FFrameParamsController->RegGroupList())

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Controller.Installation.h"
+#include "Controller.Version.h"
 #include "Frame.Params.Controller.Base.h"
+#include "Provolt.Controller.Registers.h"
 #include "Provolt.Consts.h"
 #include "Status.Panel.Q71.Base.h"
 #include "uSettings.h"
@@ -181,6 +184,10 @@ private:
     void AskPassword();
 
     QString FIniFilePath;
+    // The records of this connection and the installation its parameters describe, handed to the screens.
+    TController_Version FControllerVersion;
+    TControllerRegisters FControllerRegisters;
+    TInstallationProperties FInstallation;
     TSerialSettings FSerialSettings;
     std::uint16_t FParams_Lenght_In_Words = 0;
     QPointer<TfraParamsController> FFrameParamsController;

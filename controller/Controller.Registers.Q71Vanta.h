@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller.RegisterBlock.h"
 #include "Provolt.Consts.h"
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 
 #include <array>
 
-TController_Version ControllerVersion;
 
 namespace {
 

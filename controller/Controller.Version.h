@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller.RegisterBlock.h"
 #include "Provolt.Consts.h"
 
 #include <QString>
@@ -43,6 +44,3 @@ private:
 
     TRegisterBlock FRegisters;
 };
-
-// Identification of the controller last connected; empty until the first identification answer.
-extern TController_Version ControllerVersion;

@@ -1,40 +1,11 @@
 #include "Provolt.Consts.h"
 
-#include <optional>
+#include "Controller.Models.h"
 
 namespace {
 
 // The models share one bit layout but name some bits differently; each product code reads one of
-// five text sets.
-enum class TTextSet : std::uint8_t { A, B, C, D, E };
-
-std::optional<TTextSet> TextSetOf(TProductCode ProductCode) {
-    switch (ProductCode) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return TTextSet::A;
-    case 5:
-    case 7:
-    case 10:
-    case 11:
-    case 13:
-    case 14:
-        return TTextSet::B;
-    case 6:
-        return TTextSet::C;
-    case 12:
-        return TTextSet::D;
-    case 9:
-    case 15:
-    case 302:
-        return TTextSet::E;
-    default:
-        return std::nullopt;
-    }
-}
-
+// five text sets (its model row says which), the columns A to E below.
 using TTextRow = std::array<const char*, 5>;
 using TBitTextTable = std::array<TTextRow, FaultAndWarningBitCount>;
 
@@ -130,10 +101,10 @@ constexpr TBitTextTable WarningTexts{{
 
 TBitTexts TextsOf(const TBitTextTable& Table, TProductCode ProductCode) {
     TBitTexts texts;
-    const std::optional<TTextSet> set = TextSetOf(ProductCode);
-    if (!set)
+    const TBitTextSet set = ModelOf(ProductCode).Texts;
+    if (set == TBitTextSet::None)
         return texts;
-    const auto column = static_cast<std::size_t>(*set);
+    const auto column = static_cast<std::size_t>(set) - static_cast<std::size_t>(TBitTextSet::A);
     for (std::size_t bit = 0; bit < Table.size(); ++bit)
         texts[bit] = QString::fromUtf8(Table[bit][column]);
     return texts;

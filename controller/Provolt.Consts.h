@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <vector>
 
 // 16-bit code naming the controller model (status register 0).
 using TProductCode = std::uint16_t;
@@ -47,24 +46,6 @@ enum TMainsSupervisionType : std::uint8_t {
 
 using TNotifyCommand = std::function<void(TDeviceCommand Command)>;
 using TNotifyNoParameter = std::function<void()>;
-
-// A block of holding registers as read, its first register at index 0. Controllers answer blocks of
-// different lengths, so a register beyond the block reads as 0 and Has tells that apart from a 0 read.
-class TRegisterBlock {
-public:
-    TRegisterBlock() = default;
-    explicit TRegisterBlock(std::span<const std::uint16_t> Registers)
-        : FWords(Registers.begin(), Registers.end()) {}
-
-    bool Has(int Index) const { return Index >= 0 && static_cast<std::size_t>(Index) < FWords.size(); }
-    std::uint16_t At(int Index) const { return Has(Index) ? FWords[static_cast<std::size_t>(Index)] : 0; }
-    std::size_t Size() const { return FWords.size(); }
-    bool Empty() const { return FWords.empty(); }
-    std::span<const std::uint16_t> Words() const { return FWords; }
-
-private:
-    std::vector<std::uint16_t> FWords;
-};
 
 // The controller reports faults and warnings in bits 0 to 26 of a 32-bit word.
 constexpr int FaultAndWarningBitCount = 27;
@@ -120,6 +101,21 @@ constexpr TTextTable<14> Aux_Input_Functions_Mirk{
     "Pressostato",
     "Confirma CRD Fechada",
     "Confirma CGR Fechada",
+    "Trocar tensão nominal",
+};
+
+// The single auxiliary input of the Q71Mirk (product code 5) has a shorter list of its own: from
+// position 9 on it differs from the Q71Mirk 300 list above.
+constexpr TTextTable<10> Aux_Input_Functions_Q71Mirk{
+    "Desativada",
+    "Parada de emergência",
+    "Defeito no carregador",
+    "Baixo nível de combustível",
+    "Falha de arrefecimento",
+    "Motor funcionando",
+    "Partida remota com carga",
+    "Partida remota sem carga",
+    "Partida condicionada",
     "Trocar tensão nominal",
 };
 

@@ -1,11 +1,11 @@
 #include "Provolt.Controller.Registers.h"
 
+#include "Controller.Models.h"
+
 #include <QDate>
 #include <QTime>
 
 #include <cmath>
-
-TControllerRegisters ControllerRegisters;
 
 namespace {
 
@@ -125,7 +125,7 @@ bool TControllerRegisters::HasRegisterValueByIndex(int Index) const {
 QString TControllerRegisters::GetRegisterName(int Index) const {
     if (Index >= FirstCurrentIndex && Index < FirstCurrentIndex + 3) {
         // These models measure the generator current where the others measure the load current.
-        const bool gensetCurrent = Get_Product_Code() == 15 || Get_Product_Code() == 302;
+        const bool gensetCurrent = ModelOf(Get_Product_Code()).StatusHasGensetCurrents;
         const auto phase = static_cast<std::size_t>(Index - FirstCurrentIndex);
         return QString::fromUtf8(gensetCurrent ? GensetCurrentNames[phase] : LoadCurrentNames[phase]);
     }

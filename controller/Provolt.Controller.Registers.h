@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller.RegisterBlock.h"
 #include "Provolt.Consts.h"
 
 #include <QString>
@@ -93,6 +94,3 @@ private:
     QStringList FFaults_List;
     QStringList FWarnings_List;
 };
-
-// The last status block read; empty until the first status answer.
-extern TControllerRegisters ControllerRegisters;

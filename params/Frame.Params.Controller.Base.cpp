@@ -29,8 +29,6 @@ constexpr int WidePadding = 48;
 constexpr int NarrowPadding = 8;
 constexpr int BottomSpace = 50;
 
-const QString DefaultFunctionText = QStringLiteral("Desativado");
-
 QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Title, const QString& Folder,
                 const QString& Filter, const QString& Extension) {
     QFileDialog Dialog(Parent, Title, Folder, Filter);
@@ -42,33 +40,6 @@ QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Ti
     return Dialog.selectedFiles().constFirst();
 }
 
-QString TextAt(std::span<const char* const> Table, std::uint16_t Position, const QString& Default) {
-    if (Position >= Table.size())
-        return Default;
-    return QString::fromUtf8(Table[Position]);
-}
-
-bool IsOneOf(TProductCode Product, std::initializer_list<TProductCode> Codes) {
-    return std::find(Codes.begin(), Codes.end(), Product) != Codes.end();
-}
-
-// Auxiliary input I has its function in parameter FirstParameter + 3 I and its logic in the next one.
-struct TAuxInputs {
-    int FirstParameter = 0;
-    std::span<const char* const> Functions;
-};
-
-std::optional<TAuxInputs> AuxInputsOf(TProductCode Product) {
-    if (IsOneOf(Product, {1, 4, 6, 7, 11, 12}))
-        return TAuxInputs{25, Aux_Input_Functions_Jax};
-    if (IsOneOf(Product, {5, 13, 14}))
-        return TAuxInputs{24, Aux_Input_Functions_Mirk};
-    if (Product == 15)
-        return TAuxInputs{22, Aux_Input_Functions_Orvane_200};
-    if (Product == 302)
-        return TAuxInputs{30, Aux_Input_Functions_Orvane_Zuvix};
-    return std::nullopt;
-}
 }
 
 TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Version& Version)
@@ -372,152 +343,54 @@ void TfraParamsController::CloseAll() {
     FRegGroupList.clear();
 }
 
-bool TfraParamsController::HasParamValue(int ParameterNumber) const {
-    return ParameterNumber >= 1 && static_cast<std::size_t>(ParameterNumber) <= FRegValuesList.size();
-}
-
-std::uint16_t TfraParamsController::ParamValue(int ParameterNumber) const {
-    return HasParamValue(ParameterNumber) ? FRegValuesList[static_cast<std::size_t>(ParameterNumber - 1)] : 0;
-}
-
 QString TfraParamsController::Aux_Input_Function(int I) const {
-    const auto Inputs = AuxInputsOf(FProduct_ID);
-    if (!Inputs)
-        return DefaultFunctionText;
-    const int Parameter = Inputs->FirstParameter + 3 * I;
-    return HasParamValue(Parameter) ? TextAt(Inputs->Functions, ParamValue(Parameter), DefaultFunctionText)
-                                    : DefaultFunctionText;
+    return Installation::Aux_Input_Function(FProduct_ID, FRegValuesList, I);
 }
 
 bool TfraParamsController::Aux_Input_Logic(int I) const {
-    const auto Inputs = AuxInputsOf(FProduct_ID);
-    return Inputs && ParamValue(Inputs->FirstParameter + 3 * I + 1) != 0;
+    return Installation::Aux_Input_Logic(FProduct_ID, FRegValuesList, I);
 }
 
 QString TfraParamsController::Aux_Output_Function(int I) const {
-    const auto Function = [&](int Parameter, auto& Table) {
-        return HasParamValue(Parameter) ? TextAt(Table, ParamValue(Parameter), DefaultFunctionText)
-                                        : DefaultFunctionText;
-    };
-    if (IsOneOf(FProduct_ID, {1, 4, 6, 7, 11, 12}))
-        return Function(40 + I, Aux_Output_Functions_Jax);
-    // Model 5 has a single output, parameter 31.
-    if (FProduct_ID == 5)
-        return I == 0 ? Function(31, Aux_Output_Functions_Mirk) : DefaultFunctionText;
-    if (IsOneOf(FProduct_ID, {13, 14}))
-        return Function(39 + I, Aux_Output_Functions_Mirk);
-    if (FProduct_ID == 15)
-        return Function(41 + I, Aux_Output_Functions_Orvane_200);
-    if (FProduct_ID == 302)
-        return Function(48 + I, Aux_Output_Functions_Orvane_Zuvix);
-    return DefaultFunctionText;
+    return Installation::Aux_Output_Function(FProduct_ID, FRegValuesList, I);
 }
 
 bool TfraParamsController::Is_Oil_Enabled() const {
-    if (IsOneOf(FProduct_ID, {1, 7, 11}))
-        return ParamValue(49) > 2;
-    if (FProduct_ID == 9)
-        return ParamValue(52) != 0;
-    if (FProduct_ID == 10)
-        return ParamValue(39) > 2;
-    if (FProduct_ID == 302)
-        return ParamValue(60) != 0;
-    return false;
+    return Installation::Is_Oil_Enabled(FProduct_ID, FRegValuesList);
 }
 
 bool TfraParamsController::Is_Temperature_Enabled() const {
-    if (IsOneOf(FProduct_ID, {1, 7, 11}))
-        return ParamValue(45) != 0;
-    if (FProduct_ID == 5)
-        return ParamValue(33) != 0;
-    if (FProduct_ID == 9)
-        return ParamValue(48) != 0;
-    if (FProduct_ID == 10)
-        return ParamValue(35) > 2;
-    if (IsOneOf(FProduct_ID, {13, 14}))
-        return ParamValue(43) != 0;
-    if (FProduct_ID == 302)
-        return ParamValue(55) != 0;
-    return false;
+    return Installation::Is_Temperature_Enabled(FProduct_ID, FRegValuesList);
 }
 
 TMainsSupervisionType TfraParamsController::Mains_Supervision_Type() const {
-    int Parameter = 0;
-    if (IsOneOf(FProduct_ID, {1, 2, 6, 7, 11, 12}))
-        Parameter = 16;
-    else if (IsOneOf(FProduct_ID, {5, 13, 14}))
-        Parameter = 15;
-    if (!HasParamValue(Parameter))
-        return THREE_PHASE_SUPERVISION;
-    return (ParamValue(Parameter) & 0xFF) == SINGLE_PHASE_SUPERVISION ? SINGLE_PHASE_SUPERVISION : THREE_PHASE_SUPERVISION;
+    return Installation::Mains_Supervision_Type(FProduct_ID, FRegValuesList);
 }
 
 std::uint16_t TfraParamsController::Genset_Current_Max() const {
-    int Parameter = 0;
-    if (IsOneOf(FProduct_ID, {1, 11, 12}))
-        Parameter = 18;
-    else if (IsOneOf(FProduct_ID, {13, 14}))
-        Parameter = 17;
-    else if (FProduct_ID == 302)
-        Parameter = 22;
-    return static_cast<std::uint16_t>(ParamValue(Parameter) * 10);
+    return Installation::Genset_Current_Max(FProduct_ID, FRegValuesList);
 }
 
 std::uint16_t TfraParamsController::Genset_TC_Ratio() const {
-    int Parameter = 0;
-    if (IsOneOf(FProduct_ID, {1, 11, 12}))
-        Parameter = 17;
-    else if (IsOneOf(FProduct_ID, {13, 14}))
-        Parameter = 16;
-    return static_cast<std::uint16_t>(ParamValue(Parameter) * 5);
+    return Installation::Genset_TC_Ratio(FProduct_ID, FRegValuesList);
 }
 
 std::uint16_t TfraParamsController::Genset_Voltage_Max() const {
-    return IsOneOf(FProduct_ID, {1, 11, 12, 13, 14, 302}) ? ParamValue(8) : 0;
+    return Installation::Genset_Voltage_Max(FProduct_ID, FRegValuesList);
 }
 
 std::uint16_t TfraParamsController::Mains_Voltage_Max() const {
-    return IsOneOf(FProduct_ID, {9, 10, 15}) ? 0 : ParamValue(3);
+    return Installation::Mains_Voltage_Max(FProduct_ID, FRegValuesList);
 }
 
 std::uint16_t TfraParamsController::Nominal_Power() const {
-    if (FProduct_ID == 302)
-        return ParamValue(90);
-    if (FProduct_ID == 15)
-        return 0;
-    const std::uint32_t Power = std::uint32_t{Genset_Voltage_Max()} * std::uint32_t{Genset_Current_Max()} / 1000;
-    return static_cast<std::uint16_t>(Power);
-}
-
-int TfraParamsController::FirstInputWith(int FunctionCode, int FirstParameter) const {
-    for (int I = 0; I < 5; ++I) {
-        const int Parameter = FirstParameter + 3 * I;
-        if (HasParamValue(Parameter) && ParamValue(Parameter) == FunctionCode)
-            return I;
-    }
-    return -1;
+    return Installation::Nominal_Power(FProduct_ID, FRegValuesList);
 }
 
 int TfraParamsController::HasPressurestatConfigured() const {
-    if (IsOneOf(FProduct_ID, {1, 11, 12}))
-        return FirstInputWith(9, 25);
-    if (IsOneOf(FProduct_ID, {13, 14}))
-        return FirstInputWith(10, 24);
-    if (FProduct_ID == 15)
-        return FirstInputWith(9, 22);
-    if (FProduct_ID == 302)
-        return FirstInputWith(9, 30);
-    return -1;
+    return Installation::HasPressurestatConfigured(FProduct_ID, FRegValuesList);
 }
 
 int TfraParamsController::HasThermostatConfigured() const {
-    if (IsOneOf(FProduct_ID, {1, 11, 12}))
-        return FirstInputWith(10, 25);
-    if (IsOneOf(FProduct_ID, {13, 14}))
-        return FirstInputWith(9, 24);
-    if (FProduct_ID == 15)
-        return FirstInputWith(10, 22);
-    if (FProduct_ID == 302)
-        return FirstInputWith(10, 30);
-    return -1;
+    return Installation::HasThermostatConfigured(FProduct_ID, FRegValuesList);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller.Installation.h"
 #include "Controller.Version.h"
 #include "Params.File.h"
 #include "Params.Registers.Interf.h"
@@ -27,7 +28,7 @@ class TfraKeyValueBase;
 //
 //   TfraControllerJax(QWidget* Parent, const TController_Version& Version)
 //       : TfraParamsController(Parent, Version) { Build(); }
-class TfraParamsController : public QWidget {
+class TfraParamsController : public QWidget, public IInstallationProperties {
     Q_OBJECT
 public:
     using TWordList = std::vector<std::uint16_t>;
@@ -63,20 +64,21 @@ public:
     void SetOnUploadClick(std::function<void()> Handler) { FOnUploadClick = std::move(Handler); }
     void SetFileDialogs(TParamsFileDialogs Dialogs) { FFileDialogs = std::move(Dialogs); }
 
-    // Installation properties read from the values; index i counts inputs or outputs from 0.
-    QString Aux_Input_Function(int I) const;
-    bool Aux_Input_Logic(int I) const;
-    QString Aux_Output_Function(int I) const;
-    bool Is_Oil_Enabled() const;
-    bool Is_Temperature_Enabled() const;
-    TMainsSupervisionType Mains_Supervision_Type() const;
-    std::uint16_t Genset_Current_Max() const;
-    std::uint16_t Genset_TC_Ratio() const;
-    std::uint16_t Genset_Voltage_Max() const;
-    std::uint16_t Mains_Voltage_Max() const;
-    std::uint16_t Nominal_Power() const;
-    int HasPressurestatConfigured() const;
-    int HasThermostatConfigured() const;
+    // Installation properties read from the values last read from the controller, for the page's product
+    // code; index i counts inputs or outputs from 0.
+    QString Aux_Input_Function(int I) const override;
+    bool Aux_Input_Logic(int I) const override;
+    QString Aux_Output_Function(int I) const override;
+    bool Is_Oil_Enabled() const override;
+    bool Is_Temperature_Enabled() const override;
+    TMainsSupervisionType Mains_Supervision_Type() const override;
+    std::uint16_t Genset_Current_Max() const override;
+    std::uint16_t Genset_TC_Ratio() const override;
+    std::uint16_t Genset_Voltage_Max() const override;
+    std::uint16_t Mains_Voltage_Max() const override;
+    std::uint16_t Nominal_Power() const override;
+    int HasPressurestatConfigured() const override;
+    int HasThermostatConfigured() const override;
 
     // Runs P for every parameter with its editor (or none) and its description.
     void ForEachRegister(const TRegisterProc& P);
@@ -125,10 +127,6 @@ private:
     // In the tool bar's order.
     std::array<QToolButton*, 4> ToolButtons() const;
     void CommitPendingEdits();
-    // The value of a parameter, 0 beyond the value list.
-    std::uint16_t ParamValue(int ParameterNumber) const;
-    bool HasParamValue(int ParameterNumber) const;
-    int FirstInputWith(int FunctionCode, int FirstParameter) const;
 
     TController_Version FVersion;
     TProductCode FProduct_ID = 0;

@@ -1,5 +1,7 @@
 #include "Params.File.h"
 
+#include "Controller.Models.h"
+
 #include <QDir>
 
 const QString ParamsFileRejectedText =
@@ -85,36 +87,9 @@ std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes
 }
 
 TParamsFileType ParamsFileTypeOf(TProductCode Product) {
-    const auto Type = [](const QString& Filter, const QString& Extension) {
-        return TParamsFileType{Filter, Filter, Extension};
-    };
-    switch (Product) {
-    case 1: case 7: case 11:
-        return Type(QStringLiteral("Arquivos Q71Jax (*.q71jax)"), QStringLiteral("q71jax"));
-    case 2: case 6: case 12:
-        return Type(QStringLiteral("Arquivos Q71Jaxe (*.q71jaxe)"), QStringLiteral("q71jaxe"));
-    case 5:
-        return Type(QStringLiteral("Arquivos Q71Mirk (*.q71mirk)"), QStringLiteral("q71mirk"));
-    case 9:
-        return Type(QStringLiteral("Arquivos Q71Orvane (*.q71orvane)"), QStringLiteral("q71orvane"));
-    case 10:
-        return Type(QStringLiteral("Arquivos Q71Vanta (*.q71vanta)"), QStringLiteral("q71vanta"));
-    // These two save under a default extension their historical pattern does not match; the filter
-    // lists both so that a saved file can be found again.
-    case 13:
-        return Type(QStringLiteral("Arquivos Q71Mirk 300 (*.q71mirk300 *.q71mirk_300)"), QStringLiteral("q71mirk_300"));
-    case 14:
-        return Type(QStringLiteral("Arquivos Q71Mirk 300 Vanta (*.q71mirk300 *.q71mirk_300_vanta)"),
-                    QStringLiteral("q71mirk_300_vanta"));
-    case 15:
-        return Type(QStringLiteral("Arquivos Q71Orvane (*.q71orvane201)"), QStringLiteral("q71orvane201"));
-    case 302:
-        return TParamsFileType{QStringLiteral("Arquivos Q71Orvane (*.q71orvanezuvix)"),
-                               QStringLiteral("Arquivos Q71OrvaneZuvix (*.q71orvanezuvix)"),
-                               QStringLiteral("q71orvanezuvix")};
-    default:
-        return {};
-    }
+    const TParamsFileNames& Names = ModelOf(Product).File;
+    return TParamsFileType{QString::fromUtf8(Names.SaveFilter), QString::fromUtf8(Names.OpenFilter),
+                           QString::fromUtf8(Names.Extension)};
 }
 
 QString ParamsDefaultFolder(const QString& Documents, TProductCode Product) {

@@ -89,14 +89,7 @@ QString SwitchText(bool On) {
 }
 
 TTimeLayout TimeLayoutOf(TProductCode Product) {
-    switch (Product) {
-    case 1: case 5: case 7: case 9: case 11: case 12: case 13: case 14: case 15: case 302:
-        return TTimeLayout::MinutesSinceMidnight;
-    case 6:
-        return TTimeLayout::Packed;
-    default:
-        return TTimeLayout::None;
-    }
+    return ModelOf(Product).TimeLayout;
 }
 
 std::optional<std::uint16_t> EncodeTime(THourMinute Time, TTimeLayout Layout) {

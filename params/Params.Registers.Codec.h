@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller.Models.h"
 #include "Provolt.Consts.h"
 
 #include <QLocale>
@@ -44,8 +45,7 @@ std::optional<bool> SwitchOfRaw(std::uint16_t Raw);
 std::uint16_t RawOfSwitch(bool On);
 QString SwitchText(bool On);
 
-// Time of day, whose word layout depends on the product code.
-enum class TTimeLayout { MinutesSinceMidnight, Packed, None };
+// Time of day, whose word layout depends on the product code (its model row).
 TTimeLayout TimeLayoutOf(TProductCode Product);
 struct THourMinute {
     int Hour = 0;

@@ -18,12 +18,11 @@ void TfraStatusPanelGauge::Init() {
 }
 
 void TfraStatusPanelGauge::UpdateGauges(const std::vector<std::uint16_t>& Values,
-                                        const TfraParamsController*) {
-    // Called with status answers only, which the shell has just made the global record: read that one
-    // instead of decoding the same words again.
+                                        const TControllerRegisters& registers, const TController_Version&,
+                                        const IInstallationProperties&) {
+    // The record is built from these values already; reading it saves decoding the words again.
     (void)Values;
     ++FUpdateCount;
-    const TControllerRegisters& registers = ControllerRegisters;
     QStringList lines;
     for (int i = 11; i <= 15; ++i) {
         if (registers.HasRegisterValueByIndex(i))

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Controller.Installation.h"
+#include "Controller.Version.h"
 #include "Provolt.Consts.h"
+#include "Provolt.Controller.Registers.h"
 
 #include <QFrame>
 
@@ -8,7 +11,6 @@
 #include <vector>
 
 class QLabel;
-class TfraParamsController;
 
 // The gauge screen shown in place of the status panel for controllers with the extended identification
 // block. It belongs to the main window for the window's whole life; each connection only initialises it.
@@ -21,7 +23,10 @@ public:
     TNotifyNoParameter OnDateTime;
 
     void Init();
-    void UpdateGauges(const std::vector<std::uint16_t>& Values, const TfraParamsController* Params);
+    // Called with every status answer: its values, the record built from them, the identification
+    // record and what the parameters say of the installation.
+    void UpdateGauges(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
+                      const TController_Version& Version, const IInstallationProperties& Installation);
 
     int UpdateCount() const { return FUpdateCount; }
 

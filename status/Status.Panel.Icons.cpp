@@ -1,12 +1,13 @@
 #include "Status.Panel.Icons.h"
 
+#include "Controller.Models.h"
 #include "Status.Icon.OneLabelBelow.h"
 #include "Telvaro.Resources.h"
 
 #include <QHBoxLayout>
 
 bool ShowsOilPressureIcon(TProductCode Product_ID) {
-    return Product_ID == 9 || Product_ID == 10 || Product_ID == 15 || Product_ID == 302;
+    return ModelOf(Product_ID).ShowsOilPressure;
 }
 
 TfraStatusPanelIcons::TfraStatusPanelIcons(QWidget* Parent) : QWidget(Parent) {

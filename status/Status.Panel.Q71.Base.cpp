@@ -39,7 +39,7 @@ void TfraStatusPanelQ71Base::Init(TNotifyCommand OnCommand) {
 }
 
 void TfraStatusPanelQ71Base::Update(const std::vector<std::uint16_t>& Values,
-                                    const TControllerRegisters& Registers, const TfraParamsController*) {
+                                    const TControllerRegisters& Registers, const IInstallationProperties&) {
     // Model blocks have their own layout; this panel reads only the status block's record.
     (void)Values;
     QStringList names;
@@ -69,4 +69,8 @@ void TfraStatusPanelQ71Base::Update(const std::vector<std::uint16_t>& Values,
         lstbx_faults_warnings->clear();
         lstbx_faults_warnings->addItems(problems);
     }
+}
+
+void TfraStatusPanelQ71Base::Set_Mains_Supervision_Type(TMainsSupervisionType Type, TProductCode ProductCode) {
+    fraStatusSystemOverview1->Set_Mains_Supervision_Type(Type, ProductCode);
 }

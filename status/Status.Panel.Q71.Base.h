@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller.Installation.h"
 #include "Provolt.Consts.h"
 #include "Provolt.Controller.Registers.h"
 
@@ -11,7 +12,6 @@
 class QLabel;
 class QListWidget;
 class QTableWidget;
-class TfraParamsController;
 class TfraStatusSystemOverview;
 
 // The status panel of the connected controller: one initialisation with the command callback, then one
@@ -23,8 +23,13 @@ public:
     explicit TfraStatusPanelQ71Base(QWidget* parent = nullptr);
 
     virtual void Init(TNotifyCommand OnCommand);
+    // Values: the block answered (the status block or the model's own block); Registers: the record of
+    // the last status block; Installation: what the parameters say of the installation.
     void Update(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
-                const TfraParamsController* Params);
+                const IInstallationProperties& Installation);
+
+    // The phase system of the mains, as the parameters give it, for the diagram.
+    void Set_Mains_Supervision_Type(TMainsSupervisionType Type, TProductCode ProductCode);
 
     TfraStatusSystemOverview* fraStatusSystemOverview1 = nullptr;
 

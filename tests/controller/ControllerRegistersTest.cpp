@@ -289,9 +289,10 @@ TEST(ControllerRegisters, BlockEndingInsideTheFaultWordsListsWhatItHolds) {
     EXPECT_EQ(record.Get_Faults_List(), Texts({"Falha no Pick-up"}));
 }
 
-TEST(ControllerRegisters, GlobalStartsEmpty) {
-    EXPECT_FALSE(ControllerRegisters.HasRegisterValueByIndex(0));
-    EXPECT_TRUE(ControllerRegisters.Get_Faults_List().isEmpty());
+TEST(ControllerRegisters, RecordBeforeAnyAnswerIsEmpty) {
+    const TControllerRegisters none;
+    EXPECT_FALSE(none.HasRegisterValueByIndex(0));
+    EXPECT_TRUE(none.Get_Faults_List().isEmpty());
 }
 
 } // namespace

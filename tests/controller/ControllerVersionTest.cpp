@@ -172,9 +172,10 @@ TEST(ControllerVersion, PasswordNeverMatchesWithoutACheckValue) {
     EXPECT_FALSE(TController_Version().CheckPassword("12345"));
 }
 
-TEST(ControllerVersion, GlobalStartsEmpty) {
-    EXPECT_FALSE(ControllerVersion.HasRegister(0));
-    EXPECT_FALSE(ControllerVersion.IsExtendedIdentification());
+TEST(ControllerVersion, RecordBeforeAnyAnswerIsEmpty) {
+    const TController_Version none;
+    EXPECT_FALSE(none.HasRegister(0));
+    EXPECT_FALSE(none.IsExtendedIdentification());
 }
 
 } // namespace

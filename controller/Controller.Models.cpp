@@ -1,0 +1,396 @@
+#include "Controller.Models.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr TStatusRead StatusSmall{19001, 30};
+constexpr TStatusRead StatusComplete{19001, 60};
+
+constexpr TParamsFileNames FileOf(const char* Filter, const char* Extension) {
+    return TParamsFileNames{Filter, Filter, Extension};
+}
+
+// Installation sources. The models of one family share their layout; where a model's own table puts a
+// value elsewhere it has a row of its own.
+
+// Codes 1 and 11.
+constexpr TInstallationSources JaxSources{
+    .AuxInputFirst = 25,
+    .AuxInputCount = 5,
+    .AuxInputFunctions = Aux_Input_Functions_Jax,
+    .AuxOutputFirst = 40,
+    .AuxOutputCount = 4,
+    .AuxOutputFunctions = Aux_Output_Functions_Jax,
+    .Oil = {49, TSensorTest::AboveTwo},
+    .Temperature = {45, TSensorTest::NonZero},
+    .MainsSupervision = 16,
+    .GensetCurrentMax = 18,
+    .GensetTcRatio = 17,
+    .GensetVoltageMax = 8,
+    .MainsVoltageMax = 3,
+    .PressurestatFunction = 9,
+    .ThermostatFunction = 10,
+};
+
+// Code 7 has the Q71Jax layout but none of its nominal values.
+constexpr TInstallationSources Jax7Sources{
+    .AuxInputFirst = 25,
+    .AuxInputCount = 5,
+    .AuxInputFunctions = Aux_Input_Functions_Jax,
+    .AuxOutputFirst = 40,
+    .AuxOutputCount = 4,
+    .AuxOutputFunctions = Aux_Output_Functions_Jax,
+    .Oil = {49, TSensorTest::AboveTwo},
+    .Temperature = {45, TSensorTest::NonZero},
+    .MainsSupervision = 16,
+    .MainsVoltageMax = 3,
+};
+
+// Codes 6 and 12 keep the temperature sensor choice at parameter 45 (option list "Desativado",
+// "PT-100"), as the Q71Jax does.
+constexpr TInstallationSources JaxeSources{
+    .AuxInputFirst = 25,
+    .AuxInputCount = 5,
+    .AuxInputFunctions = Aux_Input_Functions_Jax,
+    .AuxOutputFirst = 40,
+    .AuxOutputCount = 4,
+    .AuxOutputFunctions = Aux_Output_Functions_Jax,
+    .Temperature = {45, TSensorTest::NonZero},
+    .MainsSupervision = 16,
+    .GensetCurrentMax = 18,
+    .GensetTcRatio = 17,
+    .GensetVoltageMax = 8,
+    .MainsVoltageMax = 3,
+    .PressurestatFunction = 9,
+    .ThermostatFunction = 10,
+};
+
+constexpr TInstallationSources JaxeQuorSources{
+    .AuxInputFirst = 25,
+    .AuxInputCount = 5,
+    .AuxInputFunctions = Aux_Input_Functions_Jax,
+    .AuxOutputFirst = 40,
+    .AuxOutputCount = 4,
+    .AuxOutputFunctions = Aux_Output_Functions_Jax,
+    .Temperature = {45, TSensorTest::NonZero},
+    .MainsSupervision = 16,
+    .MainsVoltageMax = 3,
+};
+
+// The Q71Mirk has one auxiliary input (parameter 24) and one output (parameter 31).
+constexpr TInstallationSources MirkSources{
+    .AuxInputFirst = 24,
+    .AuxInputCount = 1,
+    .AuxInputFunctions = Aux_Input_Functions_Q71Mirk,
+    .AuxOutputFirst = 31,
+    .AuxOutputCount = 1,
+    .AuxOutputFunctions = Aux_Output_Functions_Mirk_300,
+    .Temperature = {33, TSensorTest::NonZero},
+    .MainsSupervision = 15,
+    .MainsVoltageMax = 3,
+};
+
+// Codes 13 and 14.
+constexpr TInstallationSources Mirk300Sources{
+    .AuxInputFirst = 24,
+    .AuxInputCount = 5,
+    .AuxInputFunctions = Aux_Input_Functions_Mirk,
+    .AuxOutputFirst = 39,
+    .AuxOutputCount = 3,
+    .AuxOutputFunctions = Aux_Output_Functions_Mirk,
+    .Temperature = {43, TSensorTest::NonZero},
+    .MainsSupervision = 15,
+    .GensetCurrentMax = 17,
+    .GensetTcRatio = 16,
+    .GensetVoltageMax = 8,
+    .MainsVoltageMax = 3,
+    .PressurestatFunction = 10,
+    .ThermostatFunction = 9,
+};
+
+// The mains group of codes 9, 10 and 15 holds the maximum voltage in parameter 2.
+constexpr TInstallationSources Orvane2Sources{
+    .Oil = {52, TSensorTest::NonZero},
+    .Temperature = {48, TSensorTest::NonZero},
+    .MainsVoltageMax = 2,
+};
+
+constexpr TInstallationSources VantaSources{
+    .Oil = {39, TSensorTest::AboveTwo},
+    .Temperature = {35, TSensorTest::AboveTwo},
+    .MainsVoltageMax = 2,
+};
+
+// Orvane 200: oil sensor choice 52, temperature sensor choice 48, maximum current 15 ("A", scale 10),
+// generator CT 84 ("TC's do GMG", scale 5), generator maximum voltage 6, power 94 ("kW").
+constexpr TInstallationSources Orvane200Sources{
+    .AuxInputFirst = 22,
+    .AuxInputCount = 6,
+    .AuxInputFunctions = Aux_Input_Functions_Orvane_200,
+    .AuxOutputFirst = 41,
+    .AuxOutputCount = 6,
+    .AuxOutputFunctions = Aux_Output_Functions_Orvane_200,
+    .Oil = {52, TSensorTest::NonZero},
+    .Temperature = {48, TSensorTest::NonZero},
+    .GensetCurrentMax = 15,
+    .GensetTcRatio = 84,
+    .GensetVoltageMax = 6,
+    .MainsVoltageMax = 2,
+    .NominalPower = 94,
+    .PressurestatFunction = 9,
+    .ThermostatFunction = 10,
+};
+
+// Orvane Zuvix: the generator CT is parameter 87 ("TC's do GMG", scale 5); 22 is the maximum current.
+constexpr TInstallationSources OrvaneZuvixSources{
+    .AuxInputFirst = 30,
+    .AuxInputCount = 5,
+    .AuxInputFunctions = Aux_Input_Functions_Orvane_Zuvix,
+    .AuxOutputFirst = 48,
+    .AuxOutputCount = 4,
+    .AuxOutputFunctions = Aux_Output_Functions_Orvane_Zuvix,
+    .Oil = {60, TSensorTest::NonZero},
+    .Temperature = {55, TSensorTest::NonZero},
+    .GensetCurrentMax = 22,
+    .GensetTcRatio = 87,
+    .GensetVoltageMax = 8,
+    .MainsVoltageMax = 3,
+    .NominalPower = 90,
+    .PressurestatFunction = 9,
+    .ThermostatFunction = 10,
+};
+
+constexpr TParamsFileNames Q71JaxFile = FileOf("Arquivos Q71Jax (*.q71jax)", "q71jax");
+constexpr TParamsFileNames Q71JaxeFile = FileOf("Arquivos Q71Jaxe (*.q71jaxe)", "q71jaxe");
+
+using enum TParamsPageKind;
+using Panel = TStatusPanelKind;
+using Texts = TBitTextSet;
+using Time = TTimeLayout;
+
+constexpr std::array<TModelRow, 15> Rows{{
+    {.Code = PC_Q71JAX,
+     .Name = "Q71Jax",
+     .Page = Jax,
+     .Panel = Panel::Q71Jax,
+     .CompleteRead = StatusSmall,
+     .CompleteReadExtended = StatusSmall,
+     .Texts = Texts::A,
+     .File = Q71JaxFile,
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .Installation = JaxSources},
+    {.Code = PC_Q71JAXE_OLD,
+     .Name = "Q71Jaxe",
+     .Texts = Texts::A,
+     .File = Q71JaxeFile,
+     .Installation = {.MainsSupervision = 16, .MainsVoltageMax = 3}},
+    {.Code = PC_TEXTS_ONLY_3, .Name = "", .Texts = Texts::A, .Installation = {.MainsVoltageMax = 3}},
+    {.Code = PC_TEXTS_ONLY_4,
+     .Name = "",
+     .Texts = Texts::A,
+     .Installation = {.AuxInputFirst = 25,
+                      .AuxInputCount = 5,
+                      .AuxInputFunctions = Aux_Input_Functions_Jax,
+                      .AuxOutputFirst = 40,
+                      .AuxOutputCount = 4,
+                      .AuxOutputFunctions = Aux_Output_Functions_Jax,
+                      .MainsVoltageMax = 3}},
+    {.Code = PC_Q71MIRK,
+     .Name = "Q71Mirk",
+     .Page = Mirk,
+     .Panel = Panel::Q71Mirk,
+     .CompleteRead = StatusSmall,
+     .CompleteReadExtended = StatusSmall,
+     .Texts = Texts::B,
+     .File = FileOf("Arquivos Q71Mirk (*.q71mirk)", "q71mirk"),
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .Installation = MirkSources},
+    {.Code = PC_Q71JAXE_QUOR,
+     .Name = "Q71Jaxe Quor",
+     .Page = JaxeQuor,
+     .Panel = Panel::Q71JaxeQuor,
+     .CompleteRead = TStatusRead{20001, 54},
+     .CompleteReadExtended = TStatusRead{20001, 54},
+     .Texts = Texts::C,
+     .File = Q71JaxeFile,
+     .TimeLayout = Time::Packed,
+     .Installation = JaxeQuorSources},
+    {.Code = PC_Q71JAX_7,
+     .Name = "Q71Jax",
+     .Page = Jax,
+     .Panel = Panel::Q71Jax,
+     .CompleteRead = StatusSmall,
+     .CompleteReadExtended = StatusSmall,
+     .Texts = Texts::B,
+     .File = Q71JaxFile,
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .Installation = Jax7Sources},
+    {.Code = PC_ORVANE_2_00,
+     .Name = "Orvane 2.00",
+     .Page = Orvane2,
+     .Panel = Panel::Q71Orvane_2_00,
+     .CompleteRead = TStatusRead{20001, 59},
+     .CompleteReadExtended = TStatusRead{20001, 59},
+     .Texts = Texts::E,
+     .File = FileOf("Arquivos Q71Orvane (*.q71orvane)", "q71orvane"),
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .ShowsOilPressure = true,
+     .Installation = Orvane2Sources},
+    {.Code = PC_Q71VANTA,
+     .Name = "Q71Vanta",
+     .Page = Q71Vanta,
+     .Panel = Panel::Q71Vanta,
+     .CompleteRead = TStatusRead{1, 61},
+     .CompleteReadExtended = TStatusRead{1, 61},
+     .Texts = Texts::B,
+     .File = FileOf("Arquivos Q71Vanta (*.q71vanta)", "q71vanta"),
+     .ShowsOilPressure = true,
+     .HasInformationTab = false,
+     .Installation = VantaSources},
+    {.Code = PC_Q71JAX_11,
+     .Name = "Q71Jax",
+     .Page = Jax,
+     .Panel = Panel::Q71Jax,
+     .CompleteRead = TStatusRead{1, 60},
+     .CompleteReadExtended = StatusComplete,
+     .Texts = Texts::B,
+     .File = Q71JaxFile,
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .Installation = JaxSources},
+    {.Code = PC_Q71JAXE,
+     .Name = "Q71Jaxe",
+     .Page = JaxeQuor,
+     .Panel = Panel::Q71JaxeQuor,
+     .CompleteRead = TStatusRead{1, 60},
+     .CompleteReadExtended = StatusComplete,
+     .Texts = Texts::D,
+     .File = Q71JaxeFile,
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .ReadBackException = 86,
+     .ReadBackExceptionExtended = 82,
+     .Installation = JaxeSources},
+    // The two Mirk 300 types save under a default extension their historical pattern does not match;
+    // the filter lists both so that a saved file can be found again.
+    {.Code = PC_Q71MIRK_300,
+     .Name = "Q71Mirk 300",
+     .Page = Mirk_300,
+     .Panel = Panel::Q71Mirk_300,
+     .CompleteRead = StatusSmall,
+     .CompleteReadExtended = StatusSmall,
+     .Texts = Texts::B,
+     .File = FileOf("Arquivos Q71Mirk 300 (*.q71mirk300 *.q71mirk_300)", "q71mirk_300"),
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .Installation = Mirk300Sources},
+    {.Code = PC_Q71MIRK_300_VANTA,
+     .Name = "Q71Mirk 300 Vanta",
+     .Page = Mirk_300,
+     .Panel = Panel::Q71Mirk_300,
+     .CompleteRead = StatusSmall,
+     .CompleteReadExtended = StatusComplete,
+     .Texts = Texts::B,
+     .File = FileOf("Arquivos Q71Mirk 300 Vanta (*.q71mirk300 *.q71mirk_300_vanta)", "q71mirk_300_vanta"),
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .Installation = Mirk300Sources},
+    {.Code = PC_ORVANE_200,
+     .Name = "Orvane 200",
+     .Page = Orvane200_Boia,
+     .Panel = Panel::Q71Orvane_Zuvix,
+     .CompleteRead = StatusComplete,
+     .CompleteReadExtended = StatusComplete,
+     .RepeatsOnlyCompleteRead = true,
+     .Texts = Texts::E,
+     .File = FileOf("Arquivos Q71Orvane (*.q71orvane201)", "q71orvane201"),
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .StatusHasGensetCurrents = true,
+     .ShowsOilPressure = true,
+     .Installation = Orvane200Sources},
+    {.Code = PC_ORVANE_ZUVIX,
+     .Name = "Orvane Zuvix",
+     .Page = OrvaneZuvix,
+     .Panel = Panel::Q71Orvane_Zuvix,
+     .CompleteRead = StatusComplete,
+     .CompleteReadExtended = StatusComplete,
+     .RepeatsOnlyCompleteRead = true,
+     .Texts = Texts::E,
+     .File = {"Arquivos Q71Orvane (*.q71orvanezuvix)", "Arquivos Q71OrvaneZuvix (*.q71orvanezuvix)",
+              "q71orvanezuvix"},
+     .TimeLayout = Time::MinutesSinceMidnight,
+     .StatusHasGensetCurrents = true,
+     .ShowsOilPressure = true,
+     .Installation = OrvaneZuvixSources},
+}};
+
+constexpr TModelRow UnknownModel{};
+
+} // namespace
+
+std::span<const TModelRow> ModelRows() {
+    return Rows;
+}
+
+const TModelRow& ModelOf(TProductCode Code) {
+    const auto It =
+        std::find_if(Rows.begin(), Rows.end(), [Code](const TModelRow& Row) { return Row.Code == Code; });
+    return It == Rows.end() ? UnknownModel : *It;
+}
+
+bool IsServedProductCode(TProductCode Code) {
+    return ModelOf(Code).Served();
+}
+
+std::optional<TStatusRead> CompleteStatusReadFor(TProductCode Code, bool Extended) {
+    const TModelRow& Row = ModelOf(Code);
+    return Extended ? Row.CompleteReadExtended : Row.CompleteRead;
+}
+
+bool RepeatsOnlyCompleteRead(TProductCode Code, bool Extended) {
+    return Extended || ModelOf(Code).RepeatsOnlyCompleteRead;
+}
+
+std::optional<std::size_t> ReadBackExceptionIndex(TProductCode Code, bool Extended) {
+    const TModelRow& Row = ModelOf(Code);
+    return Extended ? Row.ReadBackExceptionExtended : Row.ReadBackException;
+}
+
+bool ChoosesGaugeScreen(bool Extended, std::uint16_t FamilyCode, TProductCode Code) {
+    if (!Extended)
+        return false;
+    switch (FamilyCode) {
+    case 200:
+    case 720:
+        return true;
+    case 10:
+    case 300:
+    case 301:
+    case 302:
+        return Code == PC_ORVANE_ZUVIX || Code == PC_Q71MIRK_300_VANTA;
+    default:
+        return false;
+    }
+}
+
+TProductCode ParamsPageConstantOf(TParamsPageKind Page) {
+    switch (Page) {
+    case TParamsPageKind::Jax:
+        return PC_Q71JAX;
+    case TParamsPageKind::JaxeQuor:
+        return PC_Q71JAXE;
+    case TParamsPageKind::Mirk:
+        return PC_Q71MIRK;
+    case TParamsPageKind::Mirk_300:
+        return PC_Q71MIRK_300;
+    case TParamsPageKind::Q71Vanta:
+        return PC_Q71VANTA;
+    case TParamsPageKind::Orvane2:
+        return PC_ORVANE_2_00;
+    case TParamsPageKind::Orvane200_Boia:
+        return PC_ORVANE_200;
+    case TParamsPageKind::OrvaneZuvix:
+        return PC_ORVANE_ZUVIX;
+    case TParamsPageKind::None:
+        break;
+    }
+    return 0;
+}

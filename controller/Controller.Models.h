@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Controller.Installation.h"
+#include "Provolt.Consts.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// Everything that differs between controller models, one row per product code. A model is added by
+// adding its row (and, when it gets screens of its own, its page and panel classes); no other code
+// switches on product codes.
+
+// The product codes the program knows (status register 0).
+enum TProductCodes : TProductCode {
+    PC_Q71JAX = 1,
+    PC_Q71JAXE_OLD = 2, // older Q71Jaxe firmware: texts, file type and logo only
+    PC_TEXTS_ONLY_3 = 3,
+    PC_TEXTS_ONLY_4 = 4,
+    PC_Q71MIRK = 5,
+    PC_Q71JAXE_QUOR = 6,
+    PC_Q71JAX_7 = 7,
+    PC_ORVANE_2_00 = 9,
+    PC_Q71VANTA = 10,
+    PC_Q71JAX_11 = 11,
+    PC_Q71JAXE = 12,
+    PC_Q71MIRK_300 = 13,
+    PC_Q71MIRK_300_VANTA = 14,
+    PC_ORVANE_200 = 15,
+    PC_ORVANE_ZUVIX = 302,
+};
+
+// The parameters page class a model gets. Its product constant is the code the page builds its
+// groups and descriptions for (see ParamsPageConstantOf).
+enum class TParamsPageKind : std::uint8_t {
+    None,
+    Jax,
+    JaxeQuor,
+    Mirk,
+    Mirk_300,
+    Q71Vanta,
+    Orvane2,
+    Orvane200_Boia,
+    OrvaneZuvix,
+};
+
+// The status panel class a model gets.
+enum class TStatusPanelKind : std::uint8_t {
+    None,
+    Q71Jax,
+    Q71Mirk,
+    Q71JaxeQuor,
+    Q71Orvane_2_00,
+    Q71Vanta,
+    Q71Mirk_300,
+    Q71Orvane_Zuvix,
+};
+
+// Which of the five sets of fault and warning texts a model reads.
+enum class TBitTextSet : std::uint8_t { None, A, B, C, D, E };
+
+// How a time-of-day parameter is stored in its word.
+enum class TTimeLayout : std::uint8_t {
+    MinutesSinceMidnight, // hour * 60 + minute
+    Packed,               // hour in bits 6 to 10, minute in bits 0 to 5
+    None,                 // the model has no time parameters
+};
+
+// One read of holding registers.
+struct TStatusRead {
+    std::uint16_t Start = 0;
+    std::uint16_t Count = 0;
+    friend bool operator==(const TStatusRead&, const TStatusRead&) = default;
+};
+
+// The parameter-file type of a model: the filter shown when saving, the one shown when opening, and
+// the extension (without the dot) a saved file gets. Empty for a model without a file type.
+struct TParamsFileNames {
+    const char* SaveFilter = "";
+    const char* OpenFilter = "";
+    const char* Extension = "";
+};
+
+struct TModelRow {
+    TProductCode Code = 0;
+    const char* Name = "";
+    TParamsPageKind Page = TParamsPageKind::None;
+    TStatusPanelKind Panel = TStatusPanelKind::None;
+    // The complete status read, without and with the extended identification block.
+    std::optional<TStatusRead> CompleteRead;
+    std::optional<TStatusRead> CompleteReadExtended;
+    // After setup only the complete read is repeated (always for the extended block).
+    bool RepeatsOnlyCompleteRead = false;
+    TBitTextSet Texts = TBitTextSet::None;
+    TParamsFileNames File;
+    TTimeLayout TimeLayout = TTimeLayout::None;
+    // Parameter index (from 0) the read-back check leaves out, without and with the extended block.
+    std::optional<std::size_t> ReadBackException;
+    std::optional<std::size_t> ReadBackExceptionExtended;
+    // Status registers 8 to 10 hold the generator's currents instead of the load's.
+    bool StatusHasGensetCurrents = false;
+    // The engine-reading row shows oil pressure.
+    bool ShowsOilPressure = false;
+    // The tab "Informações" is offered (it is never offered to extended controllers either).
+    bool HasInformationTab = true;
+    TInstallationSources Installation;
+
+    // A served model has a parameters page and a status panel.
+    bool Served() const { return Page != TParamsPageKind::None; }
+};
+
+// Every row, in product-code order.
+std::span<const TModelRow> ModelRows();
+
+// The row of a product code; a code without a row gets an empty row (not served, no texts, no file
+// type, no installation sources).
+const TModelRow& ModelOf(TProductCode Code);
+
+bool IsServedProductCode(TProductCode Code);
+
+// The complete status read of a product code; none for a code without one.
+std::optional<TStatusRead> CompleteStatusReadFor(TProductCode Code, bool Extended);
+
+// After setup the small and the complete status read take turns, except for these controllers, which
+// repeat only the complete read.
+bool RepeatsOnlyCompleteRead(TProductCode Code, bool Extended);
+
+// The parameter left out of the read-back comparison (index in the parameter block), if any.
+std::optional<std::size_t> ReadBackExceptionIndex(TProductCode Code, bool Extended);
+
+// Whether the gauge screen replaces the status panel, from the identification block's extended mark
+// and family code, and the product code.
+bool ChoosesGaugeScreen(bool Extended, std::uint16_t FamilyCode, TProductCode Code);
+
+// The product code a page class builds its groups and descriptions for.
+TProductCode ParamsPageConstantOf(TParamsPageKind Page);

@@ -1,0 +1,117 @@
+#include "Controller.Models.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Read = std::optional<TStatusRead>;
+
+TEST(Models, CompleteStatusReadByProductCode) {
+    struct Case {
+        TProductCode code;
+        bool extended;
+        Read read;
+        bool onlyComplete;
+    };
+    const Case cases[] = {
+        {1, false, Read{TStatusRead{19001, 30}}, false},  {5, false, Read{TStatusRead{19001, 30}}, false},
+        {6, false, Read{TStatusRead{20001, 54}}, false},  {9, false, Read{TStatusRead{20001, 59}}, false},
+        {10, false, Read{TStatusRead{1, 61}}, false},     {11, false, Read{TStatusRead{1, 60}}, false},
+        {12, true, Read{TStatusRead{19001, 60}}, true},   {14, false, Read{TStatusRead{19001, 30}}, false},
+        {14, true, Read{TStatusRead{19001, 60}}, true},   {15, false, Read{TStatusRead{19001, 60}}, true},
+        {302, false, Read{TStatusRead{19001, 60}}, true}, {2, false, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompleteStatusReadFor(c.code, c.extended), c.read) << c.code << " " << c.extended;
+        EXPECT_EQ(RepeatsOnlyCompleteRead(c.code, c.extended), c.onlyComplete) << c.code << " " << c.extended;
+        EXPECT_EQ(IsServedProductCode(c.code), c.read.has_value()) << c.code;
+    }
+}
+
+TEST(Models, GaugeScreenByFamilyAndProductCode) {
+    struct Case {
+        bool extended;
+        std::uint16_t family;
+        TProductCode code;
+        bool gauge;
+    };
+    const Case cases[] = {
+        {false, 720, 1, false}, {true, 720, 1, true},   {true, 200, 15, true}, {true, 300, 14, true},
+        {true, 302, 302, true}, {true, 300, 13, false}, {true, 10, 12, false}, {true, 810, 302, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChoosesGaugeScreen(c.extended, c.family, c.code), c.gauge) << c.family << " " << c.code;
+}
+
+TEST(Models, ReadBackExceptionOnlyForProductTwelve) {
+    EXPECT_EQ(ReadBackExceptionIndex(12, false), std::optional<std::size_t>(86));
+    EXPECT_EQ(ReadBackExceptionIndex(12, true), std::optional<std::size_t>(82));
+    EXPECT_EQ(ReadBackExceptionIndex(6, false), std::nullopt);
+}
+
+TEST(Models, PagesAndPanelsByProductCode) {
+    using P = TParamsPageKind;
+    using S = TStatusPanelKind;
+    struct Case {
+        TProductCode code;
+        P page;
+        S panel;
+        TProductCode pageConstant;
+    };
+    const Case cases[] = {
+        {PC_Q71JAX, P::Jax, S::Q71Jax, 1},
+        {PC_Q71JAX_7, P::Jax, S::Q71Jax, 1},
+        {PC_Q71JAX_11, P::Jax, S::Q71Jax, 1},
+        {PC_Q71MIRK, P::Mirk, S::Q71Mirk, 5},
+        {PC_Q71JAXE_QUOR, P::JaxeQuor, S::Q71JaxeQuor, 12},
+        {PC_Q71JAXE, P::JaxeQuor, S::Q71JaxeQuor, 12},
+        {PC_ORVANE_2_00, P::Orvane2, S::Q71Orvane_2_00, 9},
+        {PC_Q71VANTA, P::Q71Vanta, S::Q71Vanta, 10},
+        {PC_Q71MIRK_300, P::Mirk_300, S::Q71Mirk_300, 13},
+        {PC_Q71MIRK_300_VANTA, P::Mirk_300, S::Q71Mirk_300, 13},
+        {PC_ORVANE_200, P::Orvane200_Boia, S::Q71Orvane_Zuvix, 15},
+        {PC_ORVANE_ZUVIX, P::OrvaneZuvix, S::Q71Orvane_Zuvix, 302},
+        {PC_Q71JAXE_OLD, P::None, S::None, 0},
+        {8, P::None, S::None, 0},
+    };
+    for (const Case& c : cases) {
+        const TModelRow& row = ModelOf(c.code);
+        EXPECT_EQ(row.Page, c.page) << c.code;
+        EXPECT_EQ(row.Panel, c.panel) << c.code;
+        EXPECT_EQ(ParamsPageConstantOf(row.Page), c.pageConstant) << c.code;
+    }
+}
+
+// What the shell and the page need of every model they serve.
+TEST(Models, EveryServedModelIsComplete) {
+    int served = 0;
+    for (const TModelRow& row : ModelRows()) {
+        EXPECT_EQ(&ModelOf(row.Code), &row) << "two rows for " << row.Code;
+        if (!row.Served())
+            continue;
+        ++served;
+        EXPECT_NE(row.Panel, TStatusPanelKind::None) << row.Code;
+        EXPECT_TRUE(row.CompleteRead && row.CompleteReadExtended) << row.Code;
+        EXPECT_NE(row.Texts, TBitTextSet::None) << row.Code;
+        EXPECT_STRNE(row.File.Extension, "") << row.Code;
+        EXPECT_STRNE(row.Name, "") << row.Code;
+    }
+    EXPECT_EQ(served, 12);
+}
+
+TEST(Models, WhatOnlySomeModelsDo) {
+    EXPECT_FALSE(ModelOf(PC_Q71VANTA).HasInformationTab);
+    EXPECT_TRUE(ModelOf(PC_Q71JAX).HasInformationTab);
+    EXPECT_EQ(ModelOf(PC_Q71JAXE_QUOR).TimeLayout, TTimeLayout::Packed);
+    EXPECT_EQ(ModelOf(PC_Q71VANTA).TimeLayout, TTimeLayout::None);
+    EXPECT_TRUE(ModelOf(PC_ORVANE_ZUVIX).StatusHasGensetCurrents);
+    EXPECT_FALSE(ModelOf(PC_Q71JAX).StatusHasGensetCurrents);
+    EXPECT_STREQ(ModelOf(PC_ORVANE_ZUVIX).File.SaveFilter, "Arquivos Q71Orvane (*.q71orvanezuvix)");
+    EXPECT_STREQ(ModelOf(PC_ORVANE_ZUVIX).File.OpenFilter, "Arquivos Q71OrvaneZuvix (*.q71orvanezuvix)");
+    EXPECT_EQ(ModelOf(8).Texts, TBitTextSet::None);
+}
+
+} // namespace
