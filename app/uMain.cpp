@@ -819,7 +819,8 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
         }
         // The screen shown is the screen that is updated.
         if (FGaugeScreenChosen)
-            fraStatusPanelGauge->UpdateGauges(values, FControllerRegisters, FControllerVersion, FInstallation);
+            fraStatusPanelGauge->UpdateGauges(values, FControllerRegisters, FControllerVersion,
+                                              FInstallation);
         else
             fraStatusPanel->Update(values, FControllerRegisters, FInstallation);
         FFrameParamsController->SetProduct_ID(code);

@@ -29,7 +29,8 @@ TInputQueryHook& PasswordHook() {
     return hook;
 }
 
-bool AskText(QWidget* parent, const QString& title, const QString& prompt, QString& text, QLineEdit::EchoMode mode) {
+bool AskText(QWidget* parent, const QString& title, const QString& prompt, QString& text,
+             QLineEdit::EchoMode mode) {
     bool ok = false;
     const QString entry = QInputDialog::getText(parent, title, prompt, mode, text, &ok);
     if (ok)

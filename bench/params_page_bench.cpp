@@ -22,11 +22,21 @@ std::vector<std::uint16_t> Words(std::uint16_t Shift) {
     std::vector<std::uint16_t> Values(ParameterCount);
     for (int I = 0; I < ParameterCount; ++I) {
         switch ((I + 1) % 5) {
-        case 1: Values[I] = static_cast<std::uint16_t>(100 + I + Shift); break;
-        case 2: Values[I] = static_cast<std::uint16_t>(1 + (I + Shift) % 3); break;
-        case 3: Values[I] = static_cast<std::uint16_t>((I + Shift) % 2); break;
-        case 4: Values[I] = static_cast<std::uint16_t>(300 + I + Shift); break;
-        default: Values[I] = static_cast<std::uint16_t>(0x0200 | (((I + Shift) % 28 + 1) << 4) | 3); break;
+        case 1:
+            Values[I] = static_cast<std::uint16_t>(100 + I + Shift);
+            break;
+        case 2:
+            Values[I] = static_cast<std::uint16_t>(1 + (I + Shift) % 3);
+            break;
+        case 3:
+            Values[I] = static_cast<std::uint16_t>((I + Shift) % 2);
+            break;
+        case 4:
+            Values[I] = static_cast<std::uint16_t>(300 + I + Shift);
+            break;
+        default:
+            Values[I] = static_cast<std::uint16_t>(0x0200 | (((I + Shift) % 28 + 1) << 4) | 3);
+            break;
         }
     }
     return Values;
@@ -84,7 +94,7 @@ void BM_ValuePush(benchmark::State& State) {
 }
 BENCHMARK(BM_ValuePush)->Unit(benchmark::kMillisecond);
 
-}
+} // namespace
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)

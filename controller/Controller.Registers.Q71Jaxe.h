@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controller.Registers.Q71Jaxe_Quor.h"
 #include "Controller.RegisterBlock.h"
+#include "Controller.Registers.Q71Jaxe_Quor.h"
 #include "Provolt.Consts.h"
 
 #include <cstdint>

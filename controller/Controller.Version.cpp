@@ -4,7 +4,6 @@
 
 #include <array>
 
-
 namespace {
 
 constexpr int RegIdentificationCode = 0;

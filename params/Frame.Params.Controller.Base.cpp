@@ -40,7 +40,7 @@ QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Ti
     return Dialog.selectedFiles().constFirst();
 }
 
-}
+} // namespace
 
 TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Version& Version)
     : QWidget(Parent), ToolBar1(new QWidget(this)), btnDownloadParameterization(new QToolButton(ToolBar1)),
@@ -69,8 +69,10 @@ TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Ve
         Button->setAutoRaise(true);
         Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    connect(btnDownloadParameterization, &QToolButton::clicked, this, [this] { btnDownloadParameterizationClick(); });
-    connect(btnUploadParameterization, &QToolButton::clicked, this, [this] { btnUploadParameterizationClick(); });
+    connect(btnDownloadParameterization, &QToolButton::clicked, this,
+            [this] { btnDownloadParameterizationClick(); });
+    connect(btnUploadParameterization, &QToolButton::clicked, this,
+            [this] { btnUploadParameterizationClick(); });
     connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     connect(btnLoad, &QToolButton::clicked, this, [this] { btnLoadClick(); });
     // Nothing can be sent or saved before the controller's values are on the page.
@@ -101,7 +103,9 @@ TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Ve
         return AskPath(this, QFileDialog::AcceptOpen, Title, Folder, Filter, Extension);
     };
     FFileDialogs.ShowMessage = [this](const QString& Text) { QMessageBox::warning(this, QString(), Text); };
-    FFileDialogs.DocumentsFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
+    FFileDialogs.DocumentsFolder = [] {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    };
 
     ResizeFrames();
 }
@@ -139,7 +143,8 @@ void TfraParamsController::ResizeFrames() {
         Button->setMaximumWidth(Wide ? ButtonWidth : NarrowToolCellWidth);
     }
     const QMargins Margins = FMainLayout->contentsMargins();
-    FMainLayout->setContentsMargins(Wide ? WidePadding : NarrowPadding, Margins.top(), Margins.right(), Margins.bottom());
+    FMainLayout->setContentsMargins(Wide ? WidePadding : NarrowPadding, Margins.top(), Margins.right(),
+                                    Margins.bottom());
     VertScrollBox1Resize();
 }
 
@@ -171,7 +176,8 @@ TRegistersProperty TfraParamsController::CreateDefaultRegProperty(int I) const {
     Property.ID = static_cast<std::uint16_t>(I);
     Property.Product = FProduct_ID;
     const auto At = [I](const TWordList& List, std::uint16_t Missing) {
-        return I >= 1 && static_cast<std::size_t>(I) <= List.size() ? List[static_cast<std::size_t>(I - 1)] : Missing;
+        return I >= 1 && static_cast<std::size_t>(I) <= List.size() ? List[static_cast<std::size_t>(I - 1)]
+                                                                    : Missing;
     };
     Property.Value = At(FRegValuesList, 0);
     // A limit the controller did not give does not restrict the value.
@@ -209,7 +215,8 @@ void TfraParamsController::RemoveFromRegDict(const QWidget* Group) {
         else
             ++It;
     }
-    std::erase_if(FRegGroupList, [Group](IRegGroup* Item) { return dynamic_cast<const QWidget*>(Item) == Group; });
+    std::erase_if(FRegGroupList,
+                  [Group](IRegGroup* Item) { return dynamic_cast<const QWidget*>(Item) == Group; });
 }
 
 void TfraParamsController::ForEachRegister(const TRegisterProc& P) {
@@ -294,7 +301,8 @@ void TfraParamsController::btnSaveClick() {
     const TParamsFileType Type = ParamsFileTypeOf(FProduct_ID);
     const QString Folder = ParamsDefaultFolder(FFileDialogs.DocumentsFolder(), FProduct_ID);
     QDir().mkpath(Folder);
-    QString Path = FFileDialogs.AskSavePath(QStringLiteral("Salvar programação"), Folder, Type.SaveFilter, Type.Extension);
+    QString Path = FFileDialogs.AskSavePath(QStringLiteral("Salvar programação"), Folder, Type.SaveFilter,
+                                            Type.Extension);
     if (Path.isEmpty())
         return;
     if (QFileInfo(Path).suffix().isEmpty() && !Type.Extension.isEmpty())
@@ -304,7 +312,8 @@ void TfraParamsController::btnSaveClick() {
     const QByteArray Bytes = BuildParamsFile(FVersion, FProduct_ID, FSerial_Number, FRegValuesSentList);
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        FFileDialogs.ShowMessage(QStringLiteral("Não foi possível salvar o arquivo %1: %2").arg(Path, File.errorString()));
+        FFileDialogs.ShowMessage(
+            QStringLiteral("Não foi possível salvar o arquivo %1: %2").arg(Path, File.errorString()));
 }
 
 void TfraParamsController::btnLoadClick() {
@@ -313,13 +322,14 @@ void TfraParamsController::btnLoadClick() {
     const TParamsFileType Type = ParamsFileTypeOf(FProduct_ID);
     const QString Folder = ParamsDefaultFolder(FFileDialogs.DocumentsFolder(), FProduct_ID);
     QDir().mkpath(Folder);
-    const QString Path =
-        FFileDialogs.AskOpenPath(QStringLiteral("Importar programação"), Folder, Type.OpenFilter, Type.Extension);
+    const QString Path = FFileDialogs.AskOpenPath(QStringLiteral("Importar programação"), Folder,
+                                                  Type.OpenFilter, Type.Extension);
     if (Path.isEmpty())
         return;
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
-        FFileDialogs.ShowMessage(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(Path, File.errorString()));
+        FFileDialogs.ShowMessage(
+            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(Path, File.errorString()));
         return;
     }
     const auto Words = ReadParamsFile(File.readAll(), FVersion, FProduct_ID, FRegValuesList.size());

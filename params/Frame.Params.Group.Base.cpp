@@ -6,8 +6,9 @@
 #include <QVBoxLayout>
 
 TfraGroupBase::TfraGroupBase(QWidget* Owner, TProductCode Product_ID, const QString& Title)
-    : QWidget(Owner), lytTitle(new QWidget(this)), lblTitle(new QLabel(Title, lytTitle)), lytBody(new QWidget(this)),
-      GridLayout1(new QWidget(lytBody)), lblConfigured(new QLabel(QStringLiteral("Configurado"), GridLayout1)),
+    : QWidget(Owner), lytTitle(new QWidget(this)), lblTitle(new QLabel(Title, lytTitle)),
+      lytBody(new QWidget(this)), GridLayout1(new QWidget(lytBody)),
+      lblConfigured(new QLabel(QStringLiteral("Configurado"), GridLayout1)),
       lblNewValue(new QLabel(QStringLiteral("Novo valor"), GridLayout1)), FProduct_ID(Product_ID),
       FBodyLayout(new QVBoxLayout(lytBody)) {
     lytTitle->setObjectName(QStringLiteral("lytTitle"));

@@ -48,8 +48,7 @@ public:
 
 protected:
     // Creates the editor of parameter ID at the end of the group's stack, named after its register.
-    template <class TEditor>
-    TEditor* AddRegister(const QString& Caption, int ID) {
+    template <class TEditor> TEditor* AddRegister(const QString& Caption, int ID) {
         auto* Editor = new TEditor(lytBody, Caption);
         AppendRegister(Editor, ID);
         return Editor;

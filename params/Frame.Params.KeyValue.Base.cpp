@@ -1,9 +1,9 @@
 #include "Frame.Params.KeyValue.Base.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEvent>
 #include <QStyle>
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         return false;
     }
 };
-}
+} // namespace
 
 void TakeWheelOnlyWithFocus(QWidget* Control) {
     Control->setFocusPolicy(Qt::StrongFocus);

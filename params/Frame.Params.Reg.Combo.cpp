@@ -7,14 +7,16 @@
 #include <QSignalBlocker>
 
 TfraRegCombo::TfraRegCombo(QWidget* Owner, const QString& Caption)
-    : TfraKeyValueBase(Owner, Caption), fraValueCombo(new QWidget(lytValue)), cmbValue(new TComboBox(fraValueCombo)) {
+    : TfraKeyValueBase(Owner, Caption), fraValueCombo(new QWidget(lytValue)),
+      cmbValue(new TComboBox(fraValueCombo)) {
     fraValueCombo->setObjectName(QStringLiteral("fraValueCombo"));
     cmbValue->setObjectName(QStringLiteral("cmbValue"));
     auto* Layout = new QHBoxLayout(fraValueCombo);
     Layout->setContentsMargins(0, 0, UnitWidth - AlertSize, 0);
     Layout->addWidget(cmbValue);
     SetValueFrame(fraValueCombo);
-    FChangeConnection = connect(cmbValue, &QComboBox::currentIndexChanged, this, [this] { fraValueCombocmbValueChange(); });
+    FChangeConnection =
+        connect(cmbValue, &QComboBox::currentIndexChanged, this, [this] { fraValueCombocmbValueChange(); });
 }
 
 void TfraRegCombo::ReplaceChangeHandler(std::function<void()> Handler) {

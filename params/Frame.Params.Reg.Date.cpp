@@ -15,7 +15,7 @@ const QString NothingShown = QStringLiteral("--/--");
 int CurrentYear() {
     return QDate::currentDate().year();
 }
-}
+} // namespace
 
 TCheckedDateEdit::TCheckedDateEdit(QWidget* Parent)
     : QWidget(Parent), CheckBox(new QCheckBox(this)), DateEdit(new QDateEdit(this)) {
@@ -61,8 +61,8 @@ void TCheckedDateEdit::TakeUserEdit() {
 }
 
 TfraRegDate::TfraRegDate(QWidget* Owner, const QString& Caption)
-    : TfraKeyValueBase(Owner, Caption), fraValueDate(new QWidget(lytValue)), DateEditValue(new TCheckedDateEdit(fraValueDate)),
-      dtedtReadOnly(new TCheckedDateEdit(lytViewOnly)) {
+    : TfraKeyValueBase(Owner, Caption), fraValueDate(new QWidget(lytValue)),
+      DateEditValue(new TCheckedDateEdit(fraValueDate)), dtedtReadOnly(new TCheckedDateEdit(lytViewOnly)) {
     fraValueDate->setObjectName(QStringLiteral("fraValueDate"));
     DateEditValue->setObjectName(QStringLiteral("DateEditValue"));
     dtedtReadOnly->setObjectName(QStringLiteral("dtedtReadOnly"));

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 
 TfraRegSwitch::TfraRegSwitch(QWidget* Owner, const QString& Caption)
-    : TfraKeyValueBase(Owner, Caption), fraValueSwitch(new QWidget(lytValue)), switchValue(new QCheckBox(fraValueSwitch)),
-      lblInfo(new QLabel(SwitchText(false), fraValueSwitch)) {
+    : TfraKeyValueBase(Owner, Caption), fraValueSwitch(new QWidget(lytValue)),
+      switchValue(new QCheckBox(fraValueSwitch)), lblInfo(new QLabel(SwitchText(false), fraValueSwitch)) {
     fraValueSwitch->setObjectName(QStringLiteral("fraValueSwitch"));
     switchValue->setObjectName(QStringLiteral("switchValue"));
     switchValue->setAccessibleName(Caption);

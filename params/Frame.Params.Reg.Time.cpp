@@ -11,7 +11,8 @@ const QString NothingShown = QStringLiteral("--:--");
 }
 
 TfraRegTime::TfraRegTime(QWidget* Owner, const QString& Caption)
-    : TfraKeyValueBase(Owner, Caption), fraValueTime(new QWidget(lytValue)), TimeEditValue(new QTimeEdit(fraValueTime)) {
+    : TfraKeyValueBase(Owner, Caption), fraValueTime(new QWidget(lytValue)),
+      TimeEditValue(new QTimeEdit(fraValueTime)) {
     fraValueTime->setObjectName(QStringLiteral("fraValueTime"));
     TimeEditValue->setObjectName(QStringLiteral("TimeEditValue"));
     TimeEditValue->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -65,7 +66,8 @@ std::uint16_t TfraRegTime::GetValue_New() {
     if (FUntouchedWord)
         return *FUntouchedWord;
     const QTime Time = TimeEditValue->time();
-    return EncodeTime({Time.hour(), Time.minute()}, TimeLayoutOf(FRegConfig.Product)).value_or(FRegConfig.Value);
+    return EncodeTime({Time.hour(), Time.minute()}, TimeLayoutOf(FRegConfig.Product))
+        .value_or(FRegConfig.Value);
 }
 
 void TfraRegTime::fraValueTimeTimeEditValueChange() {

@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-const QString ParamsFileRejectedText =
-    QStringLiteral("O Arquivo salvo é de uma versão diferente de software e não poderá ser carregado neste controlador.");
+const QString ParamsFileRejectedText = QStringLiteral(
+    "O Arquivo salvo é de uma versão diferente de software e não poderá ser carregado neste controlador.");
 
 TParamsFileHeader ParamsFileHeaderOf(const TController_Version& Version) {
     if (!Version.IsExtendedIdentification())
@@ -27,8 +27,8 @@ int ParamsFileHeaderWords(TParamsFileHeader Header) {
     return 0;
 }
 
-QByteArray BuildParamsFile(const TController_Version& Version, TProductCode Product, std::uint16_t Serial_Number,
-                           std::span<const std::uint16_t> Parameters) {
+QByteArray BuildParamsFile(const TController_Version& Version, TProductCode Product,
+                           std::uint16_t Serial_Number, std::span<const std::uint16_t> Parameters) {
     std::vector<std::uint16_t> Words;
     switch (ParamsFileHeaderOf(Version)) {
     case TParamsFileHeader::Extended:
@@ -50,7 +50,8 @@ QByteArray BuildParamsFile(const TController_Version& Version, TProductCode Prod
     return Bytes;
 }
 
-std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes, const TController_Version& Version,
+std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes,
+                                                         const TController_Version& Version,
                                                          TProductCode Product, std::size_t ParameterCount) {
     const TParamsFileHeader Header = ParamsFileHeaderOf(Version);
     const std::size_t HeaderWords = static_cast<std::size_t>(ParamsFileHeaderWords(Header));
@@ -68,7 +69,8 @@ std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes
     };
     switch (Header) {
     case TParamsFileHeader::Extended:
-        if (Word(0) != ParamsFileMark || Word(1) != Product || !Version.Check_Version_that_included_fuel(Word(2)))
+        if (Word(0) != ParamsFileMark || Word(1) != Product ||
+            !Version.Check_Version_that_included_fuel(Word(2)))
             return std::nullopt;
         break;
     case TParamsFileHeader::Short:

@@ -31,13 +31,14 @@ TParamsFileHeader ParamsFileHeaderOf(const TController_Version& Version);
 int ParamsFileHeaderWords(TParamsFileHeader Header);
 
 // The bytes of a file for the given parameter words.
-QByteArray BuildParamsFile(const TController_Version& Version, TProductCode Product, std::uint16_t Serial_Number,
-                           std::span<const std::uint16_t> Parameters);
+QByteArray BuildParamsFile(const TController_Version& Version, TProductCode Product,
+                           std::uint16_t Serial_Number, std::span<const std::uint16_t> Parameters);
 
 // The parameter words of a file, or nothing when the file does not belong to this controller: another
 // model or firmware generation, or too short to hold every parameter. Extra words are ignored, and
 // a trailing odd byte too.
-std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes, const TController_Version& Version,
+std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes,
+                                                         const TController_Version& Version,
                                                          TProductCode Product, std::size_t ParameterCount);
 
 struct TParamsFileType {
@@ -56,9 +57,11 @@ extern const QString ParamsFileRejectedText;
 // What the page asks of the desktop around a parameter file; tests answer these without dialogs.
 struct TParamsFileDialogs {
     // Title, starting folder, filter and default extension in; the chosen path out (empty: cancelled).
-    std::function<QString(const QString& Title, const QString& Folder, const QString& Filter, const QString& Extension)>
+    std::function<QString(const QString& Title, const QString& Folder, const QString& Filter,
+                          const QString& Extension)>
         AskSavePath;
-    std::function<QString(const QString& Title, const QString& Folder, const QString& Filter, const QString& Extension)>
+    std::function<QString(const QString& Title, const QString& Folder, const QString& Filter,
+                          const QString& Extension)>
         AskOpenPath;
     std::function<void(const QString& Text)> ShowMessage;
     std::function<QString()> DocumentsFolder;

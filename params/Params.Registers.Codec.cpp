@@ -10,7 +10,7 @@ double RoundToScaleDecimals(double Shown, double Scale) {
     const double Factor = std::pow(10.0, ScaleDecimals(Scale));
     return std::round(Shown * Factor) / Factor;
 }
-}
+} // namespace
 
 int ScaleDecimals(double Scale) {
     if (Scale >= 1.0 || Scale <= 0.0)
@@ -124,12 +124,16 @@ std::optional<THourMinute> DecodeTime(std::uint16_t Raw, TTimeLayout Layout) {
 }
 
 QString FormatTime(THourMinute Time) {
-    return QStringLiteral("%1:%2").arg(Time.Hour, 2, 10, QLatin1Char('0')).arg(Time.Minute, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(Time.Hour, 2, 10, QLatin1Char('0'))
+        .arg(Time.Minute, 2, 10, QLatin1Char('0'));
 }
 
 TDateLayout DateLayoutOf(TProductCode Product) {
     switch (Product) {
-    case 12: case 15: case 302:
+    case 12:
+    case 15:
+    case 302:
         return TDateLayout::A;
     default:
         return TDateLayout::B;
@@ -138,8 +142,10 @@ TDateLayout DateLayoutOf(TProductCode Product) {
 
 std::uint16_t EncodeDate(TDayMonth Date, TDateLayout Layout) {
     if (Layout == TDateLayout::A)
-        return static_cast<std::uint16_t>((Date.Ticked ? 0 : 0x8000) | ((Date.Month & 0x7F) << 8) | (Date.Day & 0xFF));
-    return static_cast<std::uint16_t>((Date.Ticked ? 0x200 : 0) | ((Date.Day & 0x1F) << 4) | (Date.Month & 0x0F));
+        return static_cast<std::uint16_t>((Date.Ticked ? 0 : 0x8000) | ((Date.Month & 0x7F) << 8) |
+                                          (Date.Day & 0xFF));
+    return static_cast<std::uint16_t>((Date.Ticked ? 0x200 : 0) | ((Date.Day & 0x1F) << 4) |
+                                      (Date.Month & 0x0F));
 }
 
 std::optional<TDayMonth> DecodeDate(std::uint16_t Raw, TDateLayout Layout, int Year) {
@@ -156,5 +162,7 @@ std::optional<TDayMonth> DecodeDate(std::uint16_t Raw, TDateLayout Layout, int Y
 }
 
 QString FormatDayMonth(TDayMonth Date) {
-    return QStringLiteral("%1/%2").arg(Date.Day, 2, 10, QLatin1Char('0')).arg(Date.Month, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2")
+        .arg(Date.Day, 2, 10, QLatin1Char('0'))
+        .arg(Date.Month, 2, 10, QLatin1Char('0'));
 }

@@ -71,6 +71,7 @@ void TfraStatusPanelQ71Base::Update(const std::vector<std::uint16_t>& Values,
     }
 }
 
-void TfraStatusPanelQ71Base::Set_Mains_Supervision_Type(TMainsSupervisionType Type, TProductCode ProductCode) {
+void TfraStatusPanelQ71Base::Set_Mains_Supervision_Type(TMainsSupervisionType Type,
+                                                        TProductCode ProductCode) {
     fraStatusSystemOverview1->Set_Mains_Supervision_Type(Type, ProductCode);
 }

@@ -59,13 +59,15 @@ protected:
             port.write(reinterpret_cast<const char*>(list.data()), static_cast<qint64>(list.size()));
             sinceSend.start();
         };
-        client->OnReadHoldingRegisters = [this](TZelkModbusClient*, std::uint16_t start, const TRegisterMap& regs) {
+        client->OnReadHoldingRegisters = [this](TZelkModbusClient*, std::uint16_t start,
+                                                const TRegisterMap& regs) {
             Record({"read", 0, start, static_cast<int>(regs.size()), 0, {}, regs});
         };
         client->OnWriteSingleRegister = [this](TZelkModbusClient*, std::uint16_t reg, std::uint16_t value) {
             Record({"write", 0, reg, value, 0, {}, {}});
         };
-        client->OnWriteMultipleRegister = [this](TZelkModbusClient*, std::uint16_t start, std::uint16_t count) {
+        client->OnWriteMultipleRegister = [this](TZelkModbusClient*, std::uint16_t start,
+                                                 std::uint16_t count) {
             Record({"multiple", 0, start, count, 0, {}, {}});
         };
         auto exception = [this](const char* kind) {
@@ -102,7 +104,8 @@ protected:
         return Exchange([&] { client->WriteMultipleRegisters(start, values); });
     }
 
-    void ExpectRegisters(const Event& event, std::uint16_t start, const std::vector<std::uint16_t>& expected) {
+    void ExpectRegisters(const Event& event, std::uint16_t start,
+                         const std::vector<std::uint16_t>& expected) {
         ASSERT_EQ(event.kind, "read");
         EXPECT_EQ(event.start, start);
         TRegisterMap want;
@@ -120,8 +123,8 @@ protected:
     }
 
     std::size_t NoAnswers() const {
-        return static_cast<std::size_t>(
-            std::count_if(events.begin(), events.end(), [](const Event& e) { return e.kind == "no answer"; }));
+        return static_cast<std::size_t>(std::count_if(events.begin(), events.end(),
+                                                      [](const Event& e) { return e.kind == "no answer"; }));
     }
 };
 
@@ -131,14 +134,17 @@ struct FixtureCase {
     int productCode;
     bool extended;
 };
-void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+void PrintTo(const FixtureCase& c, std::ostream* out) {
+    *out << c.file;
+}
 
 class FixtureE2E : public ClientE2E, public ::testing::WithParamInterface<FixtureCase> {};
 
 TEST_P(FixtureE2E, ReadsTheBlocksOfTheFixture) {
     const FixtureCase& fixture = GetParam();
     Connect({}, QString::fromLatin1(fixture.file));
-    const std::vector<std::uint16_t> image = SimulatorHarness::FixtureImage(QString::fromLatin1(fixture.file));
+    const std::vector<std::uint16_t> image =
+        SimulatorHarness::FixtureImage(QString::fromLatin1(fixture.file));
     ASSERT_FALSE(image.empty());
 
     const Event ident = Read(20401, 19);
@@ -174,19 +180,17 @@ TEST_P(FixtureE2E, ReadsTheBlocksOfTheFixture) {
     EXPECT_EQ(log[4].countOrValue, count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureE2E,
-                         ::testing::Values(FixtureCase{"q71jax.txt", 1, false},
-                                           FixtureCase{"orvane200_2.txt", 9, false},
-                                           FixtureCase{"q71vanta.txt", 10, false},
-                                           FixtureCase{"q71jaxe.txt", 12, false},
-                                           FixtureCase{"q71jaxe_ext.txt", 12, true},
-                                           FixtureCase{"orvane200.txt", 15, true},
-                                           FixtureCase{"orvane_zuvix.txt", 302, true}),
-                         [](const auto& test) {
-                             std::string name = test.param.file;
-                             name.resize(name.find('.'));
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, FixtureE2E,
+    ::testing::Values(FixtureCase{"q71jax.txt", 1, false}, FixtureCase{"orvane200_2.txt", 9, false},
+                      FixtureCase{"q71vanta.txt", 10, false}, FixtureCase{"q71jaxe.txt", 12, false},
+                      FixtureCase{"q71jaxe_ext.txt", 12, true}, FixtureCase{"orvane200.txt", 15, true},
+                      FixtureCase{"orvane_zuvix.txt", 302, true}),
+    [](const auto& test) {
+        std::string name = test.param.file;
+        name.resize(name.find('.'));
+        return name;
+    });
 
 TEST_F(ClientE2E, WritesOneRegisterAndReadsItBack) {
     Connect();
@@ -237,7 +241,9 @@ struct ExceptionCase {
     const char* event;
     const char* text;
 };
-void PrintTo(const ExceptionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ExceptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExceptionE2E : public ClientE2E, public ::testing::WithParamInterface<ExceptionCase> {};
 
@@ -247,9 +253,12 @@ TEST_P(ExceptionE2E, ReportsTheCodeAndItsTextThenRecovers) {
              QString::number(c.code)});
     auto send = [&] {
         switch (c.function) {
-        case 3: return Read(301, 2);
-        case 6: return WriteSingle(19108, 1);
-        default: return WriteMultiple(901, {12, 0, 0, 1, 1, 24});
+        case 3:
+            return Read(301, 2);
+        case 6:
+            return WriteSingle(19108, 1);
+        default:
+            return WriteMultiple(901, {12, 0, 0, 1, 1, 24});
         }
     };
     const Event refused = send();
@@ -297,7 +306,9 @@ struct DamageCase {
     const char* name;
     const char* option;
 };
-void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.option; }
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.option;
+}
 
 class DamagedAnswerE2E : public ClientE2E, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -312,7 +323,8 @@ TEST_P(DamagedAnswerE2E, IsANoAnswerAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DamagedAnswerE2E,
-                         ::testing::Values(DamageCase{"BadCrc", "--bad-crc"}, DamageCase{"StrayBytes", "--stray"}),
+                         ::testing::Values(DamageCase{"BadCrc", "--bad-crc"},
+                                           DamageCase{"StrayBytes", "--stray"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ClientE2E, AFragmentThenSilenceIsANoAnswerAndSpoilsTheNextFrame) {

@@ -38,7 +38,9 @@ bool WaitForOutput(QProcess& process, QByteArray& seen, const QByteArray& text, 
 
 SimulatorHarness::SimulatorHarness() = default;
 
-SimulatorHarness::~SimulatorHarness() { Stop(); }
+SimulatorHarness::~SimulatorHarness() {
+    Stop();
+}
 
 QString SimulatorHarness::FixturePath(const QString& fixture) {
     if (QFileInfo(fixture).isAbsolute())
@@ -52,7 +54,9 @@ std::vector<std::uint16_t> SimulatorHarness::FixtureImage(const QString& fixture
     return image ? std::move(*image) : std::vector<std::uint16_t>{};
 }
 
-QString SimulatorHarness::LogPath() const { return FDir ? FDir->filePath(QStringLiteral("requests.log")) : QString(); }
+QString SimulatorHarness::LogPath() const {
+    return FDir ? FDir->filePath(QStringLiteral("requests.log")) : QString();
+}
 
 bool SimulatorHarness::StartPair() {
     const QString controllerEnd = FDir->filePath(QStringLiteral("controller"));

@@ -19,11 +19,11 @@ class SimulatorHarness {
 public:
     // One line of the simulator's request log.
     struct Request {
-        qint64 ms = 0;         // since the simulator started
-        int function = 0;      // 3, 6, 16, ...
-        int start = 0;         // start register
-        int countOrValue = 0;  // register count, or the value written by function 6
-        QStringList faults;    // faults the simulator applied to this request ("silent", "bad-crc", ...)
+        qint64 ms = 0;        // since the simulator started
+        int function = 0;     // 3, 6, 16, ...
+        int start = 0;        // start register
+        int countOrValue = 0; // register count, or the value written by function 6
+        QStringList faults;   // faults the simulator applied to this request ("silent", "bad-crc", ...)
     };
 
     SimulatorHarness();

@@ -8,7 +8,8 @@
 
 const QStringList TfraControllerPlain::ComboOptions{"Monofásico", "Bifásico", "Trifásico"};
 
-TfraGroupPlain::TfraGroupPlain(QWidget* Owner, TProductCode Product_ID, const QString& Title, int FirstID, int Count)
+TfraGroupPlain::TfraGroupPlain(QWidget* Owner, TProductCode Product_ID, const QString& Title, int FirstID,
+                               int Count)
     : TfraGroupBase(Owner, Product_ID, Title) {
     for (int I = 0; I < Count; ++I) {
         const int ID = FirstID + I;
@@ -41,8 +42,9 @@ TfraControllerPlain::TfraControllerPlain(QWidget* Parent, const TController_Vers
 void TfraControllerPlain::CreateParameterizationFields() {
     SetProduct_ID(ProductConstant);
     for (int First = 1; First <= FEditorCount; First += GroupSize) {
-        auto* Group = new TfraGroupPlain(this, ProductConstant, QStringLiteral("Grupo %1").arg(First / GroupSize + 1),
-                                         First, std::min(GroupSize, FEditorCount - First + 1));
+        auto* Group =
+            new TfraGroupPlain(this, ProductConstant, QStringLiteral("Grupo %1").arg(First / GroupSize + 1),
+                               First, std::min(GroupSize, FEditorCount - First + 1));
         if (First > 1)
             Group->SetHasPasswordProtection(false);
         Groups.push_back(Group);

@@ -24,12 +24,13 @@ TEST_P(ParamsScaledFormat, ShowsTheScaledValueWithTheLocaleSeparatorAndNoGroups)
     EXPECT_EQ(FormatScaled(Case.Raw, Case.Scale, English), QString::fromUtf8(Case.EnglishText));
 }
 
-INSTANTIATE_TEST_SUITE_P(ParamsScales, ParamsScaledFormat,
-                         ::testing::Values(TScaledCase{125, 0.1, "12,5", "12.5"}, TScaledCase{125, 0.01, "1,25", "1.25"},
-                                           TScaledCase{29, 0.01, "0,29", "0.29"}, TScaledCase{40, 5, "200", "200"},
-                                           TScaledCase{500, 10, "5000", "5000"}, TScaledCase{65535, 1, "65535", "65535"},
-                                           TScaledCase{12345, 0.1, "1234,5", "1234.5"},
-                                           TScaledCase{3, 20, "60", "60"}, TScaledCase{7, 50, "350", "350"}));
+INSTANTIATE_TEST_SUITE_P(
+    ParamsScales, ParamsScaledFormat,
+    ::testing::Values(TScaledCase{125, 0.1, "12,5", "12.5"}, TScaledCase{125, 0.01, "1,25", "1.25"},
+                      TScaledCase{29, 0.01, "0,29", "0.29"}, TScaledCase{40, 5, "200", "200"},
+                      TScaledCase{500, 10, "5000", "5000"}, TScaledCase{65535, 1, "65535", "65535"},
+                      TScaledCase{12345, 0.1, "1234,5", "1234.5"}, TScaledCase{3, 20, "60", "60"},
+                      TScaledCase{7, 50, "350", "350"}));
 
 TEST(ParamsScaleDecimals, FollowsTheScale) {
     EXPECT_EQ(ScaleDecimals(0.1), 1);
@@ -46,8 +47,8 @@ struct TRawCase {
 
 TEST(ParamsRawOfScaled, RoundsNeverTruncatesAndRefusesWhatNoWordHolds) {
     const TRawCase Cases[] = {
-        {0.29, 0.01, 29}, {12.5, 0.1, 125}, {1.25, 0.01, 125}, {0.7, 0.1, 7},   {655.35, 0.01, 65535},
-        {200, 5, 40},     {5000, 10, 500},  {60, 20, 3},       {350, 50, 7},    {65535, 1, 65535},
+        {0.29, 0.01, 29}, {12.5, 0.1, 125}, {1.25, 0.01, 125},  {0.7, 0.1, 7}, {655.35, 0.01, 65535},
+        {200, 5, 40},     {5000, 10, 500},  {60, 20, 3},        {350, 50, 7},  {65535, 1, 65535},
         {65536, 1, {}},   {-1, 1, {}},      {655.36, 0.01, {}}, {0, 0.1, 0},
     };
     for (const TRawCase& Case : Cases)
@@ -66,11 +67,13 @@ TEST(ParamsSnapToScale, TypedValuesGoToTheNearestMultipleOfTheScale) {
         double Scale;
         double Snapped;
     } Cases[] = {
-        {212, 5, 210}, {213, 5, 215}, {215, 5, 215}, {14, 10, 10}, {15, 10, 20},  {29, 20, 20},  {30, 20, 40},
-        {74, 50, 50},  {75, 50, 100}, {7, 1, 7},     {12.54, 0.1, 12.5}, {12.56, 0.1, 12.6}, {1.254, 0.01, 1.25},
+        {212, 5, 210},      {213, 5, 215},      {215, 5, 215},       {14, 10, 10},  {15, 10, 20},
+        {29, 20, 20},       {30, 20, 40},       {74, 50, 50},        {75, 50, 100}, {7, 1, 7},
+        {12.54, 0.1, 12.5}, {12.56, 0.1, 12.6}, {1.254, 0.01, 1.25},
     };
     for (const auto& Case : Cases)
-        EXPECT_DOUBLE_EQ(SnapToScale(Case.Typed, Case.Scale), Case.Snapped) << Case.Typed << " / " << Case.Scale;
+        EXPECT_DOUBLE_EQ(SnapToScale(Case.Typed, Case.Scale), Case.Snapped)
+            << Case.Typed << " / " << Case.Scale;
 }
 
 TEST(ParamsComboIndexOfRaw, SelectsWithinTheListOnly) {
@@ -176,4 +179,4 @@ TEST(ParamsDecodeDate, DecodesValidWordsAndKeepsTheOthersUnshown) {
     EXPECT_EQ(FormatDayMonth({true, 25, 1}), QStringLiteral("25/01"));
 }
 
-}
+} // namespace

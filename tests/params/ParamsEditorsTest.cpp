@@ -31,8 +31,7 @@ TRegistersProperty Description(std::uint16_t Value, std::uint16_t Min = 0, std::
     return Property;
 }
 
-template <class TEditor>
-std::unique_ptr<TEditor> MakeEditor(int Width = 800) {
+template <class TEditor> std::unique_ptr<TEditor> MakeEditor(int Width = 800) {
     auto Editor = std::make_unique<TEditor>(nullptr, QStringLiteral("Tensão nominal"));
     Editor->resize(Width, TfraKeyValueBase::CellHeight);
     return Editor;
@@ -58,8 +57,8 @@ TEST(ParamsRowLayout, ShowsAsManyCellsAsTheWidthHolds) {
         int ValueX;
         int ValueY;
     } Cases[] = {
-        {200, 66, false, 0, 33}, {300, 66, false, 0, 33}, {600, 33, false, 250, 0},
-        {749, 33, false, 250, 0}, {750, 33, true, 500, 0},  {800, 33, true, 500, 0},
+        {200, 66, false, 0, 33},  {300, 66, false, 0, 33}, {600, 33, false, 250, 0},
+        {749, 33, false, 250, 0}, {750, 33, true, 500, 0}, {800, 33, true, 500, 0},
     };
     for (const auto& Case : Cases) {
         auto Row = MakeEditor<TfraRegSpinBox>(Case.Width);
@@ -185,7 +184,8 @@ TEST(ParamsComboEditor, InputFunctionComboReturnsThePositionInTheFullList) {
     auto Editor = MakeEditor<TfraRegCombo>();
     TRegistersProperty Property = Description(3);
     Property.Is_Input_Register = true;
-    Property.Input_Register_List = QStringList{"Desativada", "Parada de emergência", "Pressostato", "Termostato"};
+    Property.Input_Register_List =
+        QStringList{"Desativada", "Parada de emergência", "Pressostato", "Termostato"};
     Editor->SetValue_Old(Property);
     EXPECT_EQ(Editor->cmbValue->currentText(), QStringLiteral("Termostato"));
     // A group filters the visible items.
@@ -265,7 +265,9 @@ TEST(ParamsTimeEditor, DecodesByProductAndKeepsWordsThatDoNotDecode) {
         std::uint16_t Raw;
         const char* Configured;
         const char* Shown;
-    } Cases[] = {{6, 0x0145, "05:05", "05:05"}, {1, 305, "05:05", "05:05"}, {1, 1500, "1500", "--:--"},
+    } Cases[] = {{6, 0x0145, "05:05", "05:05"},
+                 {1, 305, "05:05", "05:05"},
+                 {1, 1500, "1500", "--:--"},
                  {10, 305, "305", "--:--"}};
     for (const auto& Case : Cases) {
         auto Editor = MakeEditor<TfraRegTime>();
@@ -297,8 +299,10 @@ TEST(ParamsDateEditor, DecodesBothLayoutsAndKeepsWordsThatDoNotDecode) {
         std::uint16_t Raw;
         Qt::CheckState Ticked;
         const char* Shown;
-    } Cases[] = {{12, 0x0C19, Qt::Checked, "25/12"}, {12, 0x8C19, Qt::Unchecked, "25/12"},
-                 {1, 0x0391, Qt::Checked, "25/01"},  {12, 0, Qt::PartiallyChecked, "--/--"},
+    } Cases[] = {{12, 0x0C19, Qt::Checked, "25/12"},
+                 {12, 0x8C19, Qt::Unchecked, "25/12"},
+                 {1, 0x0391, Qt::Checked, "25/01"},
+                 {12, 0, Qt::PartiallyChecked, "--/--"},
                  {1, 0, Qt::PartiallyChecked, "--/--"}};
     for (const auto& Case : Cases) {
         auto Editor = MakeEditor<TfraRegDate>();
@@ -385,4 +389,4 @@ TEST(ParamsGroupBase, ProtectionChangeWaitsForThePasswordResult) {
     EXPECT_TRUE(Group.Temp_Reg_Array()[0]->IsValueEnabled());
 }
 
-}
+} // namespace

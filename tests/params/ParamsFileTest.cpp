@@ -93,10 +93,13 @@ TEST(ParamsReadParamsFile, RejectsFilesOfOtherControllersAndShortFilesWhole) {
         {"one parameter missing", Short, Bytes({0x01, 0x00, 0xD2, 0x04, 0x0A, 0x00, 0x14, 0x00}), 1},
         {"odd byte short of a word", Short, Bytes({0x01, 0x00, 0xD2, 0x04, 0x0A, 0x00, 0x14, 0x00, 0x1E}), 1},
         {"other product", Short, BuildParamsFile(Short, 7, 0, Parameters), 1},
-        {"no mark", Extended, Bytes({0xAB, 0xAA, 0x0C, 0x00, 0x58, 0x1B, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}), 12},
+        {"no mark", Extended, Bytes({0xAB, 0xAA, 0x0C, 0x00, 0x58, 0x1B, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}),
+         12},
         {"other model", Extended, BuildParamsFile(Extended, 6, 0, Parameters), 12},
-        {"firmware without fuel", Extended, Bytes({0xAA, 0xAA, 0x0C, 0x00, 0xBA, 0x1A, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}), 12},
-        {"extended short of parameters", Extended, Bytes({0xAA, 0xAA, 0x0C, 0x00, 0x58, 0x1B, 0x0A, 0x00, 0x14, 0x00}), 12},
+        {"firmware without fuel", Extended,
+         Bytes({0xAA, 0xAA, 0x0C, 0x00, 0xBA, 0x1A, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}), 12},
+        {"extended short of parameters", Extended,
+         Bytes({0xAA, 0xAA, 0x0C, 0x00, 0x58, 0x1B, 0x0A, 0x00, 0x14, 0x00}), 12},
         {"headerless too long", Older, Bytes({0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00, 0x28, 0x00}), 12},
         {"headerless too short", Older, Bytes({0x0A, 0x00, 0x14, 0x00}), 12},
         {"headerless odd byte", Older, Bytes({0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00, 0x00}), 12},
@@ -120,12 +123,13 @@ TEST(ParamsFileType, FiltersAndExtensionsByProductCode) {
         {5, "Arquivos Q71Mirk (*.q71mirk)", "Arquivos Q71Mirk (*.q71mirk)", "q71mirk"},
         {9, "Arquivos Q71Orvane (*.q71orvane)", "Arquivos Q71Orvane (*.q71orvane)", "q71orvane"},
         {10, "Arquivos Q71Vanta (*.q71vanta)", "Arquivos Q71Vanta (*.q71vanta)", "q71vanta"},
-        {13, "Arquivos Q71Mirk 300 (*.q71mirk300 *.q71mirk_300)", "Arquivos Q71Mirk 300 (*.q71mirk300 *.q71mirk_300)",
-         "q71mirk_300"},
+        {13, "Arquivos Q71Mirk 300 (*.q71mirk300 *.q71mirk_300)",
+         "Arquivos Q71Mirk 300 (*.q71mirk300 *.q71mirk_300)", "q71mirk_300"},
         {14, "Arquivos Q71Mirk 300 Vanta (*.q71mirk300 *.q71mirk_300_vanta)",
          "Arquivos Q71Mirk 300 Vanta (*.q71mirk300 *.q71mirk_300_vanta)", "q71mirk_300_vanta"},
         {15, "Arquivos Q71Orvane (*.q71orvane201)", "Arquivos Q71Orvane (*.q71orvane201)", "q71orvane201"},
-        {302, "Arquivos Q71Orvane (*.q71orvanezuvix)", "Arquivos Q71OrvaneZuvix (*.q71orvanezuvix)", "q71orvanezuvix"},
+        {302, "Arquivos Q71Orvane (*.q71orvanezuvix)", "Arquivos Q71OrvaneZuvix (*.q71orvanezuvix)",
+         "q71orvanezuvix"},
         {3, "", "", ""},
     };
     for (const auto& Case : Cases) {
@@ -137,8 +141,10 @@ TEST(ParamsFileType, FiltersAndExtensionsByProductCode) {
 }
 
 TEST(ParamsDefaultFolder, EndsInTheExtensionInCapitals) {
-    EXPECT_EQ(ParamsDefaultFolder("/home/u/Documents", 1), QStringLiteral("/home/u/Documents/Zelk/Telvaro/Q71JAX/"));
-    EXPECT_EQ(ParamsDefaultFolder("/home/u/Documents", 13), QStringLiteral("/home/u/Documents/Zelk/Telvaro/Q71MIRK_300/"));
+    EXPECT_EQ(ParamsDefaultFolder("/home/u/Documents", 1),
+              QStringLiteral("/home/u/Documents/Zelk/Telvaro/Q71JAX/"));
+    EXPECT_EQ(ParamsDefaultFolder("/home/u/Documents", 13),
+              QStringLiteral("/home/u/Documents/Zelk/Telvaro/Q71MIRK_300/"));
 }
 
-}
+} // namespace

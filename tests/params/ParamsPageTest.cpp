@@ -40,8 +40,7 @@ struct ParamsPageFixture : ::testing::Test {
         Page->SetRegMinList(Minimums);
         Page->SetRegValuesList(Read);
     }
-    template <class TEditor>
-    TEditor* Editor(int ID) {
+    template <class TEditor> TEditor* Editor(int ID) {
         return Page->findChild<TEditor*>(RegisterEditorName(ID));
     }
 };
@@ -164,16 +163,16 @@ TEST(ParamsPageBase, InstallationProperties) {
     TfraParamsController Page(nullptr, ShortIdentification());
     EXPECT_EQ(Page.Mains_Supervision_Type(), THREE_PHASE_SUPERVISION);
     TWords Read(60, 0);
-    Read[15] = 0x0100;  // parameter 16, low byte 0
-    Read[2] = 220;      // parameter 3
-    Read[7] = 400;      // parameter 8
-    Read[17] = 50;      // parameter 18, x10 = 500 A
-    Read[16] = 20;      // parameter 17, x5 = 100
-    Read[24] = 2;       // input 0 function
-    Read[27] = 9;       // input 1 function: pressure switch
-    Read[28] = 1;       // input 1 logic
-    Read[39] = 1;       // output 0 function
-    Read[48] = 3;       // parameter 49
+    Read[15] = 0x0100; // parameter 16, low byte 0
+    Read[2] = 220;     // parameter 3
+    Read[7] = 400;     // parameter 8
+    Read[17] = 50;     // parameter 18, x10 = 500 A
+    Read[16] = 20;     // parameter 17, x5 = 100
+    Read[24] = 2;      // input 0 function
+    Read[27] = 9;      // input 1 function: pressure switch
+    Read[28] = 1;      // input 1 logic
+    Read[39] = 1;      // output 0 function
+    Read[48] = 3;      // parameter 49
     Page.SetRegValuesList(Read);
     Page.SetProduct_ID(1);
     EXPECT_EQ(Page.Mains_Supervision_Type(), SINGLE_PHASE_SUPERVISION);
@@ -266,9 +265,9 @@ TEST_F(ParamsPageFileFixture, ASaveThatFailsIsReported) {
 
 TEST_F(ParamsPageFileFixture, ImportFillsTheNewValuesOfUnlockedEditorsOnly) {
     TWords FromFile = Values;
-    FromFile[0] = 150;  // group 1, locked below
-    FromFile[5] = 50;   // group 2, never locked
-    FromFile[10] = 9;   // no editor: unchanged
+    FromFile[0] = 150; // group 1, locked below
+    FromFile[5] = 50;  // group 2, never locked
+    FromFile[10] = 9;  // no editor: unchanged
     OpenPath = Documents.filePath("in.q71jax");
     QFile File(OpenPath);
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
@@ -310,4 +309,4 @@ TEST_F(ParamsPageFileFixture, ImportRejectsOtherModelsAndShortFiles) {
     }
 }
 
-}
+} // namespace

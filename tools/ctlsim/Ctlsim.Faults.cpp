@@ -112,7 +112,8 @@ std::string TFaultChoice::Tags() const {
     return tags;
 }
 
-TFaultChoice ChooseFaults(TFaultPlan& plan, const TRequest& request, unsigned number, std::int64_t elapsedMs) {
+TFaultChoice ChooseFaults(TFaultPlan& plan, const TRequest& request, unsigned number,
+                          std::int64_t elapsedMs) {
     // Every selector sees every request, so that each counts the requests it was written for.
     auto matches = [&](std::optional<TSelector>& selector) { return selector && selector->Matches(request); };
     TFaultChoice choice;

@@ -40,7 +40,7 @@ private:
 // The faults asked for on the command line.
 struct TFaultPlan {
     std::optional<TSelector> silent;
-    std::optional<unsigned> silentAfter;                            // answer this many requests, then none
+    std::optional<unsigned> silentAfter;                               // answer this many requests, then none
     std::optional<std::pair<std::int64_t, std::int64_t>> silentDuring; // ms since start, both ends included
     std::optional<TSelector> badCrc;
     std::optional<TSelector> truncate;

@@ -47,7 +47,8 @@ std::optional<std::vector<std::uint16_t>> ParseFixture(const std::string& text, 
         head >> startText >> extra;
         const auto start = ParseNumber(startText);
         if (!start || !extra.empty() || *start > LastRegister)
-            return fail("bad start register \"" + startText + "\" (0 to " + std::to_string(LastRegister) + ")");
+            return fail("bad start register \"" + startText + "\" (0 to " + std::to_string(LastRegister) +
+                        ")");
         std::istringstream values(line.substr(colon + 1));
         std::string token;
         unsigned long reg = *start;

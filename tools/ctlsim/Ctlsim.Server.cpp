@@ -42,7 +42,9 @@ void SleepMs(int ms) {
     }
 }
 
-bool DeviceLost(int error) { return error == EIO || error == ECONNRESET || error == EBADF || error == ENXIO; }
+bool DeviceLost(int error) {
+    return error == EIO || error == ECONNRESET || error == EBADF || error == ENXIO;
+}
 
 std::uint16_t WordAt(const std::uint8_t* bytes) {
     return static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]);
@@ -65,9 +67,13 @@ TServer::~TServer() {
         std::fclose(FLog);
 }
 
-void TServer::RequestStop() { StopRequested = 1; }
+void TServer::RequestStop() {
+    StopRequested = 1;
+}
 
-std::int64_t TServer::ElapsedNs() const { return MonotonicNs() - FStartNs; }
+std::int64_t TServer::ElapsedNs() const {
+    return MonotonicNs() - FStartNs;
+}
 
 bool TServer::Attach() {
     if (modbus_connect(FContext) != 0)
@@ -87,7 +93,8 @@ void TServer::Detach() {
 
 int TServer::Run() {
     FContext = modbus_new_rtu(FSettings.device.c_str(), 19200, 'N', 8, 1);
-    FMapping = modbus_mapping_new_start_address(0, 0, 0, 0, 0, static_cast<unsigned>(FSettings.image.size()), 0, 0);
+    FMapping =
+        modbus_mapping_new_start_address(0, 0, 0, 0, 0, static_cast<unsigned>(FSettings.image.size()), 0, 0);
     if (FContext == nullptr || FMapping == nullptr || pipe2(FCapture, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::fprintf(stderr, "ctlsim: %s\n", std::strerror(errno));
         return 1;
@@ -142,7 +149,8 @@ void TServer::Handle(const std::uint8_t* query, int length) {
     }
     ++FRequestNumber;
     const std::int64_t elapsedNs = ElapsedNs();
-    const TFaultChoice choice = ChooseFaults(FSettings.faults, request, FRequestNumber, elapsedNs / 1'000'000);
+    const TFaultChoice choice =
+        ChooseFaults(FSettings.faults, request, FRequestNumber, elapsedNs / 1'000'000);
     Log(elapsedNs, request, choice.Tags());
     if (choice.silent)
         return;

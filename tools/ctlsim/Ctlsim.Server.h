@@ -14,7 +14,7 @@ namespace ctlsim {
 struct TServerSettings {
     std::string device;
     int address = 1;
-    std::string logPath; // empty: no request log
+    std::string logPath;     // empty: no request log
     bool logAnswers = false; // times to the microsecond, and a line when each answer's last byte is out
     std::vector<std::uint16_t> image;
     TFaultPlan faults;

@@ -54,7 +54,9 @@ function and register let through, counted from 1), in that order. Examples: "#1
                          so that a read-back check fails
 )";
 
-void OnStopSignal(int) { ctlsim::TServer::RequestStop(); }
+void OnStopSignal(int) {
+    ctlsim::TServer::RequestStop();
+}
 
 std::optional<long> ParseLong(const char* text, long low, long high) {
     char* end = nullptr;
@@ -93,9 +95,27 @@ int Fail(const std::string& why) {
 
 int main(int argc, char** argv) {
     enum Option {
-        OptDevice = 256, OptFixture, OptAddress, OptLog, OptLogAnswers, OptHelp, OptSilent, OptSilentAfter, OptSilentDuring,
-        OptBadCrc, OptTruncate, OptTruncateLength, OptStray, OptStrayBytes, OptStrayGap, OptException,
-        OptExceptionCode, OptLate, OptLateMs, OptPace, OptCorruptWrite,
+        OptDevice = 256,
+        OptFixture,
+        OptAddress,
+        OptLog,
+        OptLogAnswers,
+        OptHelp,
+        OptSilent,
+        OptSilentAfter,
+        OptSilentDuring,
+        OptBadCrc,
+        OptTruncate,
+        OptTruncateLength,
+        OptStray,
+        OptStrayBytes,
+        OptStrayGap,
+        OptException,
+        OptExceptionCode,
+        OptLate,
+        OptLateMs,
+        OptPace,
+        OptCorruptWrite,
     };
     static const option options[] = {
         {"device", required_argument, nullptr, OptDevice},
@@ -144,7 +164,9 @@ int main(int argc, char** argv) {
         auto& faults = settings.faults;
         bool ok = true;
         switch (option) {
-        case OptDevice: settings.device = optarg; break;
+        case OptDevice:
+            settings.device = optarg;
+            break;
         case OptFixture: {
             auto image = ctlsim::LoadFixture(optarg, error);
             ok = image.has_value();
@@ -152,11 +174,21 @@ int main(int argc, char** argv) {
                 settings.image = std::move(*image);
             break;
         }
-        case OptAddress: ok = number(1, 247, settings.address); break;
-        case OptLog: settings.logPath = optarg; break;
-        case OptLogAnswers: settings.logAnswers = true; break;
-        case OptHelp: std::fputs(Usage, stdout); return 0;
-        case OptSilent: ok = selector(faults.silent); break;
+        case OptAddress:
+            ok = number(1, 247, settings.address);
+            break;
+        case OptLog:
+            settings.logPath = optarg;
+            break;
+        case OptLogAnswers:
+            settings.logAnswers = true;
+            break;
+        case OptHelp:
+            std::fputs(Usage, stdout);
+            return 0;
+        case OptSilent:
+            ok = selector(faults.silent);
+            break;
         case OptSilentAfter: {
             unsigned count = 0;
             ok = number(0, 1'000'000'000, count);
@@ -167,8 +199,9 @@ int main(int argc, char** argv) {
             const std::string text = optarg;
             const auto dash = text.find('-');
             const auto from = ParseLong(text.substr(0, dash).c_str(), 0, 1'000'000'000);
-            const auto to = dash == std::string::npos ? std::nullopt
-                                                      : ParseLong(text.substr(dash + 1).c_str(), 0, 1'000'000'000);
+            const auto to = dash == std::string::npos
+                                ? std::nullopt
+                                : ParseLong(text.substr(dash + 1).c_str(), 0, 1'000'000'000);
             ok = from && to && *from <= *to;
             if (ok)
                 faults.silentDuring = std::make_pair(std::int64_t{*from}, std::int64_t{*to});
@@ -176,10 +209,18 @@ int main(int argc, char** argv) {
                 error = "bad time span \"" + text + "\" (A-B in ms)";
             break;
         }
-        case OptBadCrc: ok = selector(faults.badCrc); break;
-        case OptTruncate: ok = selector(faults.truncate); break;
-        case OptTruncateLength: ok = number(0, 255, faults.truncateLength); break;
-        case OptStray: ok = selector(faults.stray); break;
+        case OptBadCrc:
+            ok = selector(faults.badCrc);
+            break;
+        case OptTruncate:
+            ok = selector(faults.truncate);
+            break;
+        case OptTruncateLength:
+            ok = number(0, 255, faults.truncateLength);
+            break;
+        case OptStray:
+            ok = selector(faults.stray);
+            break;
         case OptStrayBytes: {
             auto bytes = ParseHex(optarg);
             ok = bytes.has_value();
@@ -189,19 +230,32 @@ int main(int argc, char** argv) {
                 error = std::string("bad hex bytes \"") + optarg + "\"";
             break;
         }
-        case OptStrayGap: ok = number(0, 60'000, faults.strayGapMs); break;
-        case OptException: ok = selector(faults.exception); break;
-        case OptExceptionCode: ok = number(1, 255, faults.exceptionCode); break;
-        case OptLate: ok = selector(faults.late); break;
-        case OptLateMs: ok = number(0, 60'000, faults.lateMs); break;
-        case OptPace: faults.pace = true; break;
+        case OptStrayGap:
+            ok = number(0, 60'000, faults.strayGapMs);
+            break;
+        case OptException:
+            ok = selector(faults.exception);
+            break;
+        case OptExceptionCode:
+            ok = number(1, 255, faults.exceptionCode);
+            break;
+        case OptLate:
+            ok = selector(faults.late);
+            break;
+        case OptLateMs:
+            ok = number(0, 60'000, faults.lateMs);
+            break;
+        case OptPace:
+            faults.pace = true;
+            break;
         case OptCorruptWrite: {
             std::uint16_t reg = 0;
             ok = number(0, ctlsim::LastRegister, reg);
             faults.corruptWrite = reg;
             break;
         }
-        default: return Fail("unknown option");
+        default:
+            return Fail("unknown option");
         }
         if (!ok)
             return Fail(error);

@@ -29,7 +29,9 @@ constexpr double PromisedGapMs = 250.0 + 50.0;
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -71,7 +73,8 @@ void ReportGaps(const std::vector<TLogLine>& log, std::size_t first, std::size_t
     std::sort(added.begin(), added.end());
     const double median = added.size() % 2 == 1 ? added[added.size() / 2]
                                                 : (added[added.size() / 2 - 1] + added[added.size() / 2]) / 2;
-    std::printf("added-min-ms %.3f\nadded-median-ms %.3f\nadded-max-ms %.3f\n", added.front(), median, added.back());
+    std::printf("added-min-ms %.3f\nadded-median-ms %.3f\nadded-max-ms %.3f\n", added.front(), median,
+                added.back());
 }
 
 } // namespace
@@ -90,12 +93,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitTelvaroResources();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Polls the simulator with the main window and measures it."));
+    parser.setApplicationDescription(
+        QStringLiteral("Polls the simulator with the main window and measures it."));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("path")});
     parser.addOption({QStringLiteral("seconds"), QStringLiteral("How long to measure (default 20)."),
                       QStringLiteral("n"), QStringLiteral("20")});
-    parser.addOption({QStringLiteral("log"), QStringLiteral("The simulator's log, written with --log-answers."),
+    parser.addOption({QStringLiteral("log"),
+                      QStringLiteral("The simulator's log, written with --log-answers."),
                       QStringLiteral("file")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("port"))) {
@@ -114,11 +119,13 @@ int main(int argc, char** argv) {
     TformMain window;
     QElapsedTimer wall;
     wall.start();
-    QObject::connect(&window.SerialPort(), &QSerialPort::errorOccurred, &window, [&](QSerialPort::SerialPortError error) {
-        if (error != QSerialPort::NoError && error != QSerialPort::UnsupportedOperationError)
-            std::fprintf(stderr, "shellbench: serial error %d (%s) at %lld ms\n", static_cast<int>(error),
-                         qPrintable(window.SerialPort().errorString()), static_cast<long long>(wall.elapsed()));
-    });
+    QObject::connect(
+        &window.SerialPort(), &QSerialPort::errorOccurred, &window, [&](QSerialPort::SerialPortError error) {
+            if (error != QSerialPort::NoError && error != QSerialPort::UnsupportedOperationError)
+                std::fprintf(stderr, "shellbench: serial error %d (%s) at %lld ms\n", static_cast<int>(error),
+                             qPrintable(window.SerialPort().errorString()),
+                             static_cast<long long>(wall.elapsed()));
+        });
     window.show();
     window.SerialSettings().Port = parser.value(QStringLiteral("port"));
     window.actConnectExecute();
@@ -129,7 +136,8 @@ int main(int argc, char** argv) {
 
     // Setup (identification, status, three parameter blocks) is not measured.
     auto polling = [&] {
-        return window.ConnectionState() == CS_GET_STATUS_SMALL || window.ConnectionState() == CS_GET_STATUS_COMPLETE;
+        return window.ConnectionState() == CS_GET_STATUS_SMALL ||
+               window.ConnectionState() == CS_GET_STATUS_COMPLETE;
     };
     QEventLoop setup;
     QTimer check;
