@@ -1,6 +1,7 @@
 // ctlsim: a generator-set controller stand-in for tests and demos; see Usage below and tools/README.md.
 #include "Ctlsim.Faults.h"
 #include "Ctlsim.Fixture.h"
+#include "Ctlsim.Script.h"
 #include "Ctlsim.Server.h"
 
 #include <getopt.h>
@@ -25,6 +26,17 @@ SIGTERM or SIGINT ends it.
   --fixture FILE         register image: lines "START: v v ..." give consecutive registers from
                          START (decimal or 0x hex); '#' starts a comment; others hold 0
   --address N            server address, 1 to 247 (default 1)
+  --script FILE          register changes while serving, one step a line ('#' starts a comment):
+                           at T [ms] ACTION                  T ms after the first request
+                           on write REG=VALUE [after D [ms]] ACTION
+                                                             whenever a write (function 6 or 16)
+                                                             stores VALUE in REG, at once or D ms later
+                           repeat every P [ms]               the "at" steps again every P ms
+                         ACTION: "set REG=VALUE ...", "setbits REG=MASK ..." or "clearbits REG=MASK
+                         ...". Registers are addresses as requested (19017 is the LED word); numbers
+                         decimal or 0x hex. Each step applied prints "ctlsim: script line N at MS ms".
+                         Example: "at 3000 ms setbits 19017=0x0100" (engine running after 3 s),
+                         "on write 19108=2 set 19017=0x0002" (manual mode when the program asks)
   --log FILE             one line per request, flushed at once: "MS FUNCTION START COUNT [FAULTS]",
                          MS since start, COUNT the value written for function 6, FAULTS the names of
                          the faults applied to it
@@ -98,6 +110,7 @@ int main(int argc, char** argv) {
         OptDevice = 256,
         OptFixture,
         OptAddress,
+        OptScript,
         OptLog,
         OptLogAnswers,
         OptHelp,
@@ -121,6 +134,7 @@ int main(int argc, char** argv) {
         {"device", required_argument, nullptr, OptDevice},
         {"fixture", required_argument, nullptr, OptFixture},
         {"address", required_argument, nullptr, OptAddress},
+        {"script", required_argument, nullptr, OptScript},
         {"log", required_argument, nullptr, OptLog},
         {"log-answers", no_argument, nullptr, OptLogAnswers},
         {"help", no_argument, nullptr, OptHelp},
@@ -176,6 +190,10 @@ int main(int argc, char** argv) {
         }
         case OptAddress:
             ok = number(1, 247, settings.address);
+            break;
+        case OptScript:
+            settings.script = ctlsim::LoadScript(optarg, error);
+            ok = settings.script.has_value();
             break;
         case OptLog:
             settings.logPath = optarg;
