@@ -815,7 +815,7 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
             TabItemStatus->layout()->addWidget(fraStatusPanel);
             fraStatusPanelGauge->OnCommand = [this](TDeviceCommand command) { OnCommand(command); };
             fraStatusPanelGauge->OnDateTime = [this] { OnDateTime(); };
-            fraStatusPanelGauge->Init();
+            fraStatusPanelGauge->Init(FControllerRegisters, FControllerVersion);
         }
         // The screen shown is the screen that is updated.
         if (FGaugeScreenChosen)

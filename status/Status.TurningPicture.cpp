@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -25,14 +26,20 @@ std::int64_t MonotonicMs() {
 }
 } // namespace
 
-TfraTurningPicture::TfraTurningPicture(QWidget* Parent) : QWidget(Parent), FClock(MonotonicMs) {
+TfraTurningPicture::TfraTurningPicture(QWidget* Parent)
+    : QWidget(Parent), FFrames(new QVariantAnimation(this)), FClock(MonotonicMs) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // A coarse timer: a few milliseconds of jitter do not show on a turning gear, and the machine
-    // sleeps between frames.
-    FFrames.setTimerType(Qt::CoarseTimer);
-    FFrames.setInterval(FrameIntervalMs);
-    connect(&FFrames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    // The animation only sets the pace of the frames; the angle is a function of the clock.
+    FFrames->setStartValue(0.0);
+    FFrames->setEndValue(1.0);
+    FFrames->setDuration(1000);
+    FFrames->setLoopCount(-1);
+    connect(FFrames, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     FStartMs = Now();
+}
+
+bool TfraTurningPicture::IsTurning() const {
+    return FFrames->state() == QAbstractAnimation::Running;
 }
 
 void TfraTurningPicture::SetPicture(const TPicture& Picture) {
@@ -47,7 +54,7 @@ void TfraTurningPicture::SetClock(std::function<std::int64_t()> Clock) {
 }
 
 double TfraTurningPicture::Angle() const {
-    if (!FFrames.isActive())
+    if (!IsTurning())
         return TurningAngle(FStartAngle, 0, 0, FPeriodMs);
     return TurningAngle(FStartAngle, FStartMs, Now(), FPeriodMs);
 }
@@ -69,22 +76,23 @@ QSize TfraTurningPicture::sizeHint() const {
 }
 
 void TfraTurningPicture::showEvent(QShowEvent*) {
-    if (FFrames.isActive())
+    if (IsTurning())
         return;
     FStartMs = Now();
-    FFrames.start();
+    FFrames->start();
 }
 
 void TfraTurningPicture::hideEvent(QHideEvent*) {
-    if (!FFrames.isActive())
+    if (!IsTurning())
         return;
     Rebase();
-    FFrames.stop();
+    FFrames->stop();
 }
 
 void TfraTurningPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Smooth sampling alone: the picture's transparent border softens its edges, and antialiasing a
+    // turned picture costs three times as much with every frame.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = FPicture.Placement(QRectF(rect()), TImageWrapMode::Fit);
     if (box.isEmpty())

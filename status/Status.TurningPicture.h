@@ -2,8 +2,9 @@
 
 #include "Status.Picture.h"
 
-#include <QTimer>
 #include <QWidget>
+
+class QVariantAnimation;
 
 #include <cstdint>
 #include <functional>
@@ -18,15 +19,13 @@ double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs,
 class TfraTurningPicture : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int FrameIntervalMs = 40;
-
     explicit TfraTurningPicture(QWidget* Parent = nullptr);
 
     void SetPicture(const TPicture& Picture);
     void SetTurnPeriodMs(int PeriodMs);
     int TurnPeriodMs() const { return FPeriodMs; }
     double Angle() const;
-    bool IsTurning() const { return FFrames.isActive(); }
+    bool IsTurning() const;
     // The clock in milliseconds; tests give one they drive.
     void SetClock(std::function<std::int64_t()> Clock);
 
@@ -42,7 +41,8 @@ private:
     void Rebase();
 
     TPicture FPicture;
-    QTimer FFrames;
+    // Steps the frames with the program's other animations, so that their frames fall together.
+    QVariantAnimation* FFrames;
     std::function<std::int64_t()> FClock;
     int FPeriodMs = 1000;
     double FStartAngle = 0;

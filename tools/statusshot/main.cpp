@@ -1,6 +1,7 @@
 // statusshot: the status tab of a controller, rendered offscreen to a PNG through the real screens, after
 // the answers of a simulator fixture (and the timed steps of a simulator script):
-//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS]
+//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS] [--pages]
+// With --pages a screen of several pages (the gauge screen) is saved once per page, as OUT-PAGE.png.
 #include "Controller.Models.h"
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
@@ -14,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QImage>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <cstdio>
 #include <memory>
@@ -50,9 +52,10 @@ private:
 // The gauge screen, for the controllers that show it instead of a panel.
 class TGaugeScreen final : public IStatusScreen {
 public:
-    explicit TGaugeScreen(QWidget* Parent) : FScreen(new TfraStatusPanelGauge(Parent)) {
+    TGaugeScreen(const TController_Version& Version, const TControllerRegisters& Registers, QWidget* Parent)
+        : FScreen(new TfraStatusPanelGauge(Parent)) {
         FScreen->setObjectName(QStringLiteral("fraStatusPanelGauge"));
-        FScreen->Init();
+        FScreen->Init(Registers, Version);
     }
     QWidget* Widget() override { return FScreen; }
     void StatusAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
@@ -63,6 +66,12 @@ public:
     void ModelBlockAnswer(const std::vector<std::uint16_t>&, const TControllerRegisters&,
                           const TController_Version&, const IInstallationProperties&) override {}
     void Supervision(TMainsSupervisionType, TProductCode) override {}
+    QStringList Pages() const override {
+        return {QStringLiteral("home"),   QStringLiteral("engine"), QStringLiteral("generator"),
+                QStringLiteral("mains"),  QStringLiteral("faults"), QStringLiteral("inout"),
+                QStringLiteral("adjusts")};
+    }
+    void ShowPage(int Index) override { FScreen->ShowPage(static_cast<TfraStatusPanelGauge::TPage>(Index)); }
 
 private:
     TfraStatusPanelGauge* FScreen;
@@ -72,7 +81,7 @@ std::unique_ptr<IStatusScreen> MakeScreen(const TController_Version& Version,
                                           const TControllerRegisters& Registers, QWidget* Parent) {
     const TProductCode code = Registers.Get_Product_Code();
     if (ChoosesGaugeScreen(Version.IsExtendedIdentification(), Version.GetRegister(1), code))
-        return std::make_unique<TGaugeScreen>(Parent);
+        return std::make_unique<TGaugeScreen>(Version, Registers, Parent);
     auto panel = std::make_unique<TPanelScreen>(code, Parent);
     if (!panel->Valid())
         return nullptr;
@@ -111,8 +120,12 @@ int main(int argc, char** argv) {
         QStringLiteral("how long the connection runs, in ms (default: 1500 ms after "
                        "the script's last timed step, and at least 3000)"),
         QStringLiteral("MS"));
+    const QCommandLineOption pages(QStringLiteral("pages"),
+                                   QStringLiteral("save every page of a screen that has several (the gauge "
+                                                  "screen) as OUT-PAGE.png"));
     parser.addOption(size);
     parser.addOption(until);
+    parser.addOption(pages);
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -158,9 +171,37 @@ int main(int argc, char** argv) {
     layout->addWidget(replay.Screen()->Widget());
     page.show();
     QApplication::processEvents();
-    if (!page.grab().toImage().save(outPath))
-        return Fail(QStringLiteral("cannot write %1").arg(outPath));
+    // The replay runs faster than the clock: the needles are shown where the last reading sends them once
+    // the swings under way have ended.
+    const auto settle = [&page] {
+        for (QVariantAnimation* animation : page.findChildren<QVariantAnimation*>())
+            if (animation->state() == QAbstractAnimation::Running)
+                animation->setCurrentTime(animation->duration());
+    };
+    settle();
+    replay.RepeatLastStatusAnswer();
+    settle();
+    QApplication::processEvents();
+    QStringList written;
+    const QStringList screenPages = parser.isSet(pages) ? replay.Screen()->Pages() : QStringList();
+    if (screenPages.isEmpty()) {
+        if (!page.grab().toImage().save(outPath))
+            return Fail(QStringLiteral("cannot write %1").arg(outPath));
+        written << outPath;
+    }
+    for (int i = 0; i < screenPages.size(); ++i) {
+        replay.Screen()->ShowPage(i);
+        QApplication::processEvents();
+        QString path = outPath;
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        path.insert(dot > path.lastIndexOf(QLatin1Char('/')) ? dot : path.size(),
+                    QLatin1Char('-') + screenPages[i]);
+        if (!page.grab().toImage().save(path))
+            return Fail(QStringLiteral("cannot write %1").arg(path));
+        written << path;
+    }
     std::printf("statusshot: %s after %d answers (product code %u) -> %s\n", qPrintable(fixturePath),
-                replay.Answers(), replay.Registers().Get_Product_Code(), qPrintable(outPath));
+                replay.Answers(), replay.Registers().Get_Product_Code(),
+                qPrintable(written.join(QStringLiteral(", "))));
     return 0;
 }
