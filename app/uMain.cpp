@@ -275,6 +275,13 @@ void TformMain::BuildWindow() {
 
     fraStatusPanelGauge = new TfraStatusPanelGauge(TabItemNewStatus);
     fraStatusPanelGauge->setObjectName(QStringLiteral("fraStatusPanelGauge"));
+    // The gauge choices live in the settings file, found afresh for each read and write.
+    fraStatusPanelGauge->OnLoadGaugeChoices = [](const QString& section) {
+        return LoadGaugeChoices(GetIniFilePath(SettingsCompanyName()), section);
+    };
+    fraStatusPanelGauge->OnSaveGaugeChoices = [](const QString& section, const TGaugeChoices& choices) {
+        SaveGaugeChoices(GetIniFilePath(SettingsCompanyName()), section, choices);
+    };
     TabItemNewStatus->layout()->addWidget(fraStatusPanelGauge);
 
     // "Informações": the controller's clock and its identification.

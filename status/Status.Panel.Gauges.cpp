@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -464,6 +465,11 @@ QWidget* TfraStatusPanelGauge::BuildHomePage() {
         auto* gauge = new TZelkSquaredGauge(row);
         gauge->setObjectName(QStringLiteral("GaugeSquare%1").arg(i + 1));
         gauge->SetBackgroundColor(Background);
+        gauge->setContextMenuPolicy(Qt::CustomContextMenu);
+        gauge->setToolTip(QStringLiteral("Clique com o botão direito para escolher a medida"));
+        const int index = static_cast<int>(i);
+        connect(gauge, &QWidget::customContextMenuRequested, this,
+                [this, gauge, index](const QPoint& pos) { OpenGaugeMenu(index, gauge->mapToGlobal(pos)); });
         row->Add(gauge);
         FSquare[i] = gauge;
     }
@@ -821,10 +827,11 @@ void TfraStatusPanelGauge::Init(const TControllerRegisters& Registers, const TCo
     FHasLogo = false;
     FLogoCode = 0;
     UpdateLogo(Registers.Get_Product_Code());
+    FHasTriphase = Registers.Get_Config_Bit(ConfigThreePhase);
+    BuildGaugeMenus(Registers);
     for (std::size_t i = 0; i < FSquare.size(); ++i) {
-        FSquare[i]->setProperty("Tag", DefaultGaugeChoices[i]);
-        FSquare[i]->SetUnitText(GaugeUnitOf(GaugeScaleGroupOf(DefaultGaugeChoices[i])));
-        FSquare[i]->SetText(Registers.GetRegisterName(DefaultGaugeChoices[i]));
+        FSquare[i]->SetUnitText(GaugeUnitOf(GaugeScaleGroupOf(FChoices[i])));
+        FSquare[i]->SetText(Registers.GetRegisterName(FChoices[i]));
     }
 }
 
@@ -836,8 +843,14 @@ void TfraStatusPanelGauge::UpdateGauges(const std::vector<std::uint16_t>& Values
     (void)Values;
     ++FUpdateCount;
     UpdateInformation(Registers, Version);
+    // The menu offers what the phase system delivers: a change of it brings the other table.
+    if (Registers.Get_Config_Bit(ConfigThreePhase) != FHasTriphase) {
+        FHasTriphase = Registers.Get_Config_Bit(ConfigThreePhase);
+        BuildGaugeMenus(Registers);
+        SaveGaugeConfig();
+    }
     UpdateLogo(Registers.Get_Product_Code());
-    UpdateSquareGauges(Registers);
+    UpdateSquareGauges(Registers, Installation);
     UpdateEngineGauges(Registers);
     UpdateFaultsAndAlerts(Registers);
     UpdateStatusIcons(Registers, Installation);
@@ -882,14 +895,107 @@ void TfraStatusPanelGauge::UpdateLogo(TProductCode Code) {
     FLogoCode = Code;
 }
 
-void TfraStatusPanelGauge::UpdateSquareGauges(const TControllerRegisters& Registers) {
-    for (TZelkSquaredGauge* gauge : FSquare) {
-        const int tag = gauge->property("Tag").toInt();
-        gauge->SetUnitText(GaugeUnitOf(GaugeScaleGroupOf(tag)));
-        if (const std::optional<float> value = GaugeValueOf(tag, Registers))
-            gauge->SetValue(*value);
-        gauge->SetText(Registers.GetRegisterName(tag));
+// ---------------------------------------------------------------------------------------------------------
+// Square gauges: menus, scales and saved choices
+
+QString TfraStatusPanelGauge::MenuTableName() const {
+    return FMenuTable ? QString::fromLatin1(FMenuTable->Name) : QString();
+}
+
+void TfraStatusPanelGauge::BuildGaugeMenus(const TControllerRegisters& Registers) {
+    FMenuTable = GaugeMenuTableFor(Registers.Get_Product_Code(), Registers.Get_Config_Bit(ConfigThreePhase));
+    LoadGaugeConfig();
+    // A menu of its own for every table: clearing a menu would leave its sub-menus behind. The old one
+    // may be open (a phase change during a choice); it goes once its events are over.
+    if (FMenu) {
+        FMenu->hide();
+        FMenu->deleteLater();
     }
+    FMenu = new QMenu(this);
+    FMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    if (!FMenuTable)
+        return;
+    QMenu* group = nullptr;
+    QMenu* subGroup = nullptr;
+    for (const TMenuItemTag& entry : FMenuTable->Entries) {
+        const QString caption = GaugeMenuItemCaption(entry.Name);
+        const QString name = GaugeMenuItemName(entry.Name);
+        if (IsGroupTag(entry.Tag)) {
+            group = FMenu->addMenu(caption);
+            group->setObjectName(name);
+            group->menuAction()->setData(static_cast<int>(entry.Tag));
+            subGroup = nullptr;
+        } else if (IsSubGroupTag(entry.Tag)) {
+            if (!group)
+                continue;
+            subGroup = group->addMenu(caption);
+            subGroup->setObjectName(name);
+            subGroup->menuAction()->setData(static_cast<int>(entry.Tag));
+        } else if (subGroup) {
+            QAction* action = subGroup->addAction(caption);
+            action->setObjectName(name);
+            action->setData(static_cast<int>(entry.Tag));
+            const int index = entry.Tag;
+            connect(action, &QAction::triggered, this, [this, index] { GaugeMenuItemClick(index); });
+        }
+    }
+}
+
+// Choices not in the table in use (none stored yet, another model's, a hand-edited file) fall back to
+// the gauges' defaults, so a gauge never shows a measurement its menu does not offer.
+void TfraStatusPanelGauge::LoadGaugeConfig() {
+    if (!FMenuTable)
+        return;
+    if (OnLoadGaugeChoices)
+        if (const std::optional<TGaugeChoices> stored = OnLoadGaugeChoices(GaugeSettingsSection(*FMenuTable)))
+            FChoices = *stored;
+    FChoices = ChoicesOffered(*FMenuTable, FChoices);
+}
+
+void TfraStatusPanelGauge::SaveGaugeConfig() {
+    if (FMenuTable && OnSaveGaugeChoices)
+        OnSaveGaugeChoices(GaugeSettingsSection(*FMenuTable), FChoices);
+}
+
+void TfraStatusPanelGauge::OpenGaugeMenu(int Index, const QPoint& GlobalPos) {
+    FPopupGauge = Index;
+    if (FMenu && !FMenu->isEmpty())
+        FMenu->popup(GlobalPos);
+}
+
+void TfraStatusPanelGauge::GaugeMenuItemClick(int Index) {
+    if (FPopupGauge) {
+        const auto gauge = static_cast<std::size_t>(*FPopupGauge);
+        FChoices[gauge] = Index;
+        FSquare[gauge]->SetUnitText(GaugeUnitOf(GaugeScaleGroupOf(Index)));
+        FPopupGauge.reset();
+    }
+    SaveGaugeConfig();
+}
+
+void TfraStatusPanelGauge::ConfigureGaugeScale(int Gauge, TProductCode Code,
+                                               const IInstallationProperties& Installation) {
+    TZelkSquaredGauge* gauge = FSquare[static_cast<std::size_t>(Gauge)];
+    const TGaugeScale scale = GaugeScaleOf(FChoices[static_cast<std::size_t>(Gauge)], Code, Installation);
+    gauge->SetUnitText(scale.Unit);
+    if (!scale.FullScale)
+        return;
+    gauge->SetValueMax(static_cast<float>(*scale.FullScale));
+    // The scale is placed anew with every write of the ticks; an unchanged one is left alone.
+    if (gauge->Ticks() != scale.Ticks)
+        gauge->SetTicks(scale.Ticks);
+}
+
+void TfraStatusPanelGauge::UpdateSquareGauges(const TControllerRegisters& Registers,
+                                              const IInstallationProperties& Installation) {
+    const TProductCode code = Registers.Get_Product_Code();
+    for (std::size_t i = 0; i < FSquare.size(); ++i)
+        ConfigureGaugeScale(static_cast<int>(i), code, Installation);
+    for (std::size_t i = 0; i < FSquare.size(); ++i)
+        if (const std::optional<float> value = GaugeValueOf(FChoices[i], Registers))
+            FSquare[i]->SetValue(*value);
+    for (std::size_t i = 0; i < FSquare.size(); ++i)
+        FSquare[i]->SetText(Registers.GetRegisterName(FChoices[i]));
 }
 
 void TfraStatusPanelGauge::UpdateEngineGauges(const TControllerRegisters& Registers) {

@@ -4,6 +4,7 @@
 #include "Controller.Version.h"
 #include "Provolt.Consts.h"
 #include "Provolt.Controller.Registers.h"
+#include "Status.Gauges.Square.h"
 
 #include <QColor>
 #include <QFrame>
@@ -11,12 +12,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QAbstractButton;
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
@@ -117,6 +120,11 @@ public:
 
     TNotifyCommand OnCommand;
     TNotifyNoParameter OnDateTime;
+    // The gauges' saved choices, kept by the shell in its settings file under a section of their menu
+    // table ("Gauges_Q71Jax"...). Loading gives none when there is nothing to read (no settings file); a
+    // missing key reads as the gauge's default. Unassigned, nothing is read or kept.
+    std::function<std::optional<TGaugeChoices>(const QString& Section)> OnLoadGaugeChoices;
+    std::function<void(const QString& Section, const TGaugeChoices& Choices)> OnSaveGaugeChoices;
 
     // At the start of every connection, with the first status record of the controller and its
     // identification: the home page, the engine gauges' maximums, every reading back to "  ---", the
@@ -132,6 +140,13 @@ public:
     void ShowPage(TPage Page);
 
     TZelkSquaredGauge* SquareGauge(int Index) const { return FSquare[static_cast<std::size_t>(Index)]; }
+    // The measurement each square gauge shows.
+    const TGaugeChoices& GaugeChoices() const { return FChoices; }
+    // The gauge menu and the name of its table; empty for a model without one.
+    QMenu* PopupMenu1() const { return FMenu; }
+    QString MenuTableName() const;
+    // Opens the gauge menu on square gauge Index, as a right click on it does.
+    void OpenGaugeMenu(int Index, const QPoint& GlobalPos);
     TZelkCircularGauge* gaugePressure = nullptr;
     TZelkCircularGauge* gaugeRPM = nullptr;
     TZelkCircularGauge* gaugeTemperature = nullptr;
@@ -184,7 +199,13 @@ private:
 
     void UpdateInformation(const TControllerRegisters& Registers, const TController_Version& Version);
     void UpdateLogo(TProductCode Code);
-    void UpdateSquareGauges(const TControllerRegisters& Registers);
+    void BuildGaugeMenus(const TControllerRegisters& Registers);
+    void LoadGaugeConfig();
+    void SaveGaugeConfig();
+    void GaugeMenuItemClick(int Index);
+    void ConfigureGaugeScale(int Gauge, TProductCode Code, const IInstallationProperties& Installation);
+    void UpdateSquareGauges(const TControllerRegisters& Registers,
+                            const IInstallationProperties& Installation);
     void UpdateEngineGauges(const TControllerRegisters& Registers);
     void UpdateFaultsAndAlerts(const TControllerRegisters& Registers);
     void UpdateStatusIcons(const TControllerRegisters& Registers,
@@ -195,6 +216,11 @@ private:
     void UpdateDiagram(const TControllerRegisters& Registers);
 
     std::array<TZelkSquaredGauge*, 3> FSquare{};
+    TGaugeChoices FChoices{};
+    std::optional<TGaugeMenuTable> FMenuTable;
+    QMenu* FMenu = nullptr;
+    std::optional<int> FPopupGauge;
+    bool FHasTriphase = false;
     std::array<QPushButton*, GaugeButtonCount> FButtons{};
     std::array<QAction*, PageCount> FPageActions{};
     QStackedWidget* TabControl1 = nullptr;

@@ -10,7 +10,9 @@
 #include "Status.PictureBox.h"
 #include "ZelkSquaredGaugeUnit.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -82,6 +84,34 @@ TEST_F(GaugeScreenE2E, ASecondControllerFindsNothingOfTheFirst) {
     EXPECT_TRUE(screen.GeneratorPage->IsShown(Col::PowerActive));
     EXPECT_EQ(screen.SquareGauge(2)->Text(), QStringLiteral("I-GMG U"));
     ASSERT_EQ(screen.lstbx_faults_warnings->count(), 1);
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+// A gauge's choice is kept in the settings file and comes back with the next connection, with its unit
+// and the scale the installation gives it.
+TEST_F(GaugeScreenE2E, AChoiceMadeComesBackAfterAReconnect) {
+    Connect(simulator, QStringLiteral("q71jaxe_ext.txt"));
+    TfraStatusPanelGauge& screen = Screen();
+    EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 8}));
+    screen.OpenGaugeMenu(2, QPoint());
+    QAction* apparent = screen.PopupMenu1()->findChild<QAction*>(QStringLiteral("mnuS_Total"));
+    ASSERT_NE(apparent, nullptr);
+    apparent->trigger();
+    TIniFile ini(GetIniFilePath(SettingsCompanyName()).Path);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Gauges_Q71Jaxe"), QStringLiteral("Gauge3"), 0), 58);
+
+    window->actDisconnectExecute();
+    const std::size_t before = simulator.Requests().size();
+    window->actConnectExecute();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return simulator.Requests().size() >= before + 8 && screen.UpdateCount() >= 2; }, 10000));
+    EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 58}));
+    TZelkSquaredGauge* gauge = screen.SquareGauge(2);
+    EXPECT_EQ(gauge->UnitText(), QStringLiteral("kVA"));
+    // 380 V and 600 A (parameters 8 and 18): about 395 kVA at full load, on a 500 kVA scale.
+    EXPECT_FLOAT_EQ(gauge->ValueMax(), 500);
+    EXPECT_EQ(gauge->Ticks(), tkSix);
+    EXPECT_FLOAT_EQ(gauge->Value(), 32.9F) << "status register 58 (329) in tenths";
     EXPECT_TRUE(messages.Messages.empty());
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QMenu;
 class QWidget;
 
 namespace statusshot {
@@ -36,6 +37,8 @@ public:
     // The pages a screen shows one at a time (the gauge screen's); none for a screen of one page.
     virtual QStringList Pages() const { return {}; }
     virtual void ShowPage(int Index) { (void)Index; }
+    // The screen's menu; none for a screen without one.
+    virtual QMenu* Menu() const { return nullptr; }
 };
 
 // Makes the screen of a controller, given its identification and its first status record, under Parent.

@@ -1,7 +1,8 @@
 // statusshot: the status tab of a controller, rendered offscreen to a PNG through the real screens, after
 // the answers of a simulator fixture (and the timed steps of a simulator script):
-//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS] [--pages]
-// With --pages a screen of several pages (the gauge screen) is saved once per page, as OUT-PAGE.png.
+//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS] [--pages] [--gauges A,B,C]
+// With --pages a screen of several pages (the gauge screen) is saved once per page, as OUT-PAGE.png, and
+// its gauge menu as OUT-menu.png; --gauges chooses what the square gauges show.
 #include "Controller.Models.h"
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -52,9 +55,13 @@ private:
 // The gauge screen, for the controllers that show it instead of a panel.
 class TGaugeScreen final : public IStatusScreen {
 public:
-    TGaugeScreen(const TController_Version& Version, const TControllerRegisters& Registers, QWidget* Parent)
+    TGaugeScreen(const TController_Version& Version, const TControllerRegisters& Registers, QWidget* Parent,
+                 std::optional<TGaugeChoices> Choices)
         : FScreen(new TfraStatusPanelGauge(Parent)) {
         FScreen->setObjectName(QStringLiteral("fraStatusPanelGauge"));
+        // Choices given on the command line stand for the ones a settings file would hold.
+        if (Choices)
+            FScreen->OnLoadGaugeChoices = [Choices](const QString&) { return Choices; };
         FScreen->Init(Registers, Version);
     }
     QWidget* Widget() override { return FScreen; }
@@ -72,20 +79,51 @@ public:
                 QStringLiteral("adjusts")};
     }
     void ShowPage(int Index) override { FScreen->ShowPage(static_cast<TfraStatusPanelGauge::TPage>(Index)); }
+    QMenu* Menu() const override { return FScreen->PopupMenu1(); }
 
 private:
     TfraStatusPanelGauge* FScreen;
 };
 
 std::unique_ptr<IStatusScreen> MakeScreen(const TController_Version& Version,
-                                          const TControllerRegisters& Registers, QWidget* Parent) {
+                                          const TControllerRegisters& Registers, QWidget* Parent,
+                                          const std::optional<TGaugeChoices>& Choices) {
     const TProductCode code = Registers.Get_Product_Code();
     if (ChoosesGaugeScreen(Version.IsExtendedIdentification(), Version.GetRegister(1), code))
-        return std::make_unique<TGaugeScreen>(Version, Registers, Parent);
+        return std::make_unique<TGaugeScreen>(Version, Registers, Parent, Choices);
     auto panel = std::make_unique<TPanelScreen>(code, Parent);
     if (!panel->Valid())
         return nullptr;
     return panel;
+}
+
+// Every menu of a menu's tree, in the order a person opens them, side by side and top-aligned.
+QImage MenuPicture(QMenu* Menu) {
+    QList<QMenu*> menus{Menu};
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        for (QAction* action : menus[i]->actions())
+            if (action->menu())
+                menus.append(action->menu());
+    QList<QImage> pictures;
+    QSize size;
+    for (QMenu* menu : menus) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        pictures.append(menu->grab().toImage());
+        size = QSize(size.width() + pictures.back().width() + 8,
+                     std::max(size.height(), pictures.back().height()));
+    }
+    if (size.isEmpty())
+        return {};
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    int x = 0;
+    for (const QImage& menu : pictures) {
+        painter.drawImage(x, 0, menu);
+        x += menu.width() + 8;
+    }
+    return picture;
 }
 
 int Fail(const QString& Why) {
@@ -125,7 +163,12 @@ int main(int argc, char** argv) {
                                                   "screen) as OUT-PAGE.png"));
     parser.addOption(size);
     parser.addOption(until);
+    const QCommandLineOption gauges(QStringLiteral("gauges"),
+                                    QStringLiteral("the measurement indexes the gauge screen's three square "
+                                                   "gauges show, as if saved (default: the saved defaults)"),
+                                    QStringLiteral("A,B,C"));
     parser.addOption(pages);
+    parser.addOption(gauges);
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -166,7 +209,23 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&page);
     layout->setContentsMargins(0, 0, 0, 0);
     statusshot::TReplay replay(std::move(*image), std::move(script));
-    if (!replay.Run(untilMs, MakeScreen, &page))
+    std::optional<TGaugeChoices> choices;
+    if (parser.isSet(gauges)) {
+        const QStringList given = parser.value(gauges).split(QLatin1Char(','));
+        TGaugeChoices parsed{};
+        bool ok = given.size() == 3;
+        for (int i = 0; ok && i < 3; ++i)
+            parsed[static_cast<std::size_t>(i)] = given[i].toInt(&ok);
+        if (!ok)
+            return Fail(
+                QStringLiteral("bad --gauges \"%1\" (three measurement indexes)").arg(parser.value(gauges)));
+        choices = parsed;
+    }
+    const auto factory = [&choices](const TController_Version& Version, const TControllerRegisters& Registers,
+                                    QWidget* Parent) {
+        return MakeScreen(Version, Registers, Parent, choices);
+    };
+    if (!replay.Run(untilMs, factory, &page))
         return Fail(replay.Error());
     layout->addWidget(replay.Screen()->Widget());
     page.show();
@@ -197,6 +256,15 @@ int main(int argc, char** argv) {
         path.insert(dot > path.lastIndexOf(QLatin1Char('/')) ? dot : path.size(),
                     QLatin1Char('-') + screenPages[i]);
         if (!page.grab().toImage().save(path))
+            return Fail(QStringLiteral("cannot write %1").arg(path));
+        written << path;
+    }
+    QMenu* screenMenu = screenPages.isEmpty() ? nullptr : replay.Screen()->Menu();
+    if (const QImage menu = screenMenu ? MenuPicture(screenMenu) : QImage(); !menu.isNull()) {
+        QString path = outPath;
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        path.insert(dot > path.lastIndexOf(QLatin1Char('/')) ? dot : path.size(), QStringLiteral("-menu"));
+        if (!menu.save(path))
             return Fail(QStringLiteral("cannot write %1").arg(path));
         written << path;
     }
