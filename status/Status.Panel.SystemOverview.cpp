@@ -51,7 +51,7 @@ constexpr std::size_t IndexOf(TDiagramColumn Column) {
 }
 
 constexpr int ColumnWidth = 112;
-constexpr int ColumnHeight = 114;
+constexpr int ColumnHeight = 126; // room for the caption and four values
 constexpr int CaptionPixelSize = 13;
 constexpr int GearPeriodSlowMs = 3000;
 constexpr int GearPeriodMs = 1000;
