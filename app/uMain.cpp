@@ -822,7 +822,7 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
             fraStatusPanelGauge->UpdateGauges(values, FControllerRegisters, FControllerVersion,
                                               FInstallation);
         else
-            fraStatusPanel->Update(values, FControllerRegisters, FInstallation);
+            fraStatusPanel->Update(values, FControllerRegisters, FControllerVersion, FInstallation);
         FFrameParamsController->SetProduct_ID(code);
         FFrameParamsController->SetSerial_Number(
             static_cast<std::uint16_t>(std::lround(FControllerRegisters.GetRegisterValueByIndex(1))));
@@ -835,7 +835,7 @@ void TformMain::ProcessControllerRegisters(const std::vector<std::uint16_t>& val
 
 void TformMain::ProcessStatusRegisters(const std::vector<std::uint16_t>& values) {
     if (fraStatusPanel && FFrameParamsController && !FGaugeScreenChosen)
-        fraStatusPanel->Update(values, FControllerRegisters, FInstallation);
+        fraStatusPanel->Update(values, FControllerRegisters, FControllerVersion, FInstallation);
     NextConnectionState();
 }
 
