@@ -230,6 +230,8 @@ TDiagramBand::TDiagramBand(QWidget* Parent) : QWidget(Parent) {
     Image1->SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramGear)));
     Image1->hide();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The band paints its whole background, so the gear turning over it repaints nothing behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize TDiagramBand::sizeHint() const {
@@ -257,6 +259,7 @@ void TDiagramBand::resizeEvent(QResizeEvent*) {
 void TDiagramBand::paintEvent(QPaintEvent*) {
     const TDiagramGeometry g = DiagramGeometry(size());
     QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(StatusColors::PanelBackgroundArgb));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(White(), DesignLineWidth * g.Scale, Qt::SolidLine, Qt::FlatCap));
     // The bus runs from the generator's rim to the mains' arm through the breakers' contacts; the

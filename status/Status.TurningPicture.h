@@ -12,14 +12,17 @@
 // StartMs and turns once every PeriodMs.
 double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs, int PeriodMs);
 
+// The time between two frames of a picture turning once every PeriodMs: a step of 29 degrees, under half
+// the 72 degrees between two teeth of the gear (so it never seems to turn backwards), and no more frames
+// than that, since every frame costs the machine a wake-up and a repaint; between 40 and 250 ms.
+int TurningFrameIntervalMs(int PeriodMs);
+
 // A picture that turns about its middle while it is visible (the gear on the generator while the
 // engine runs). A new period takes effect from the angle it has reached, so the picture never jumps
 // and never starts over; a period equal to the current one changes nothing.
 class TfraTurningPicture : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int FrameIntervalMs = 40;
-
     explicit TfraTurningPicture(QWidget* Parent = nullptr);
 
     void SetPicture(const TPicture& Picture);
@@ -27,6 +30,7 @@ public:
     int TurnPeriodMs() const { return FPeriodMs; }
     double Angle() const;
     bool IsTurning() const { return FFrames.isActive(); }
+    int FrameIntervalMs() const { return FFrames.interval(); }
     // The clock in milliseconds; tests give one they drive.
     void SetClock(std::function<std::int64_t()> Clock);
 

@@ -572,6 +572,18 @@ TEST(TurningPicture, AngleFollowsTheClockAndThePeriod) {
     EXPECT_DOUBLE_EQ(TurningAngle(45, 100, 50, 1000), 45.0) << "a clock before the start does not turn back";
 }
 
+// Each frame turns the gear by less than half the 72 degrees between two of its five teeth, so it never
+// seems to turn backwards, and by as much as that allows, so it wakes the machine no more than needed.
+TEST(TurningPicture, FramesStepUnderHalfAToothAndNoMoreOften) {
+    for (const int period : {1000, 3000}) {
+        const int interval = TurningFrameIntervalMs(period);
+        EXPECT_LT(360.0 * interval / period, 36.0) << period;
+        EXPECT_GT(360.0 * interval / period, 28.0) << period;
+    }
+    EXPECT_EQ(TurningFrameIntervalMs(100), 40);
+    EXPECT_EQ(TurningFrameIntervalMs(60000), 250);
+}
+
 TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesNothing) {
     std::int64_t now = 0;
     TfraTurningPicture gear;
@@ -585,6 +597,7 @@ TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesN
     EXPECT_DOUBLE_EQ(gear.Angle(), 180.0);
     gear.SetTurnPeriodMs(3000);
     EXPECT_DOUBLE_EQ(gear.Angle(), 180.0) << "no jump when the period changes";
+    EXPECT_EQ(gear.FrameIntervalMs(), TurningFrameIntervalMs(3000));
     now = 1250;
     EXPECT_DOUBLE_EQ(gear.Angle(), 270.0);
     gear.hide();
