@@ -1,9 +1,9 @@
 // shellbench: runs the real main window offscreen, connects it to a port, waits until it polls the
 // status block, then measures for a while: its processor use (all threads), and, from the simulator's
 // log written with --log-answers, the time from each answer's last byte to the next request.
+#include "App.Messages.h"
 #include "Telvaro.Resources.h"
 #include "uMain.h"
-#include "uMessages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
