@@ -94,6 +94,20 @@ bool TfraKeyValueBase::IsAlertShown() const {
     return !imgAlert->isHidden();
 }
 
+void TfraKeyValueBase::SetBeyondBlock(bool Beyond) {
+    // Only a change touches the row, so a row inside the block keeps whatever else set it.
+    if (Beyond == FBeyondBlock)
+        return;
+    FBeyondBlock = Beyond;
+    // The row is disabled as a whole: the password only switches the new-value cell, which stays
+    // disabled under a disabled row.
+    setEnabled(!Beyond);
+    if (Beyond) {
+        edtReadOnly->clear();
+        SetAlert(false);
+    }
+}
+
 bool TfraKeyValueBase::IsValueEnabled() const {
     return lytValue->isEnabled();
 }

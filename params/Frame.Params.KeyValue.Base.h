@@ -41,6 +41,10 @@ public:
     // The new value can be changed by the user (the password lock disables it).
     bool IsValueEnabled() const;
     bool IsAlertShown() const;
+    // A parameter beyond the controller's block is never read nor sent: its row is shown disabled and
+    // empty, whatever the password allows.
+    void SetBeyondBlock(bool Beyond);
+    bool IsBeyondBlock() const { return FBeyondBlock; }
 
     QWidget* lytKey;
     TfraKeyBase* fraKeyBase;
@@ -58,4 +62,5 @@ protected:
 
 private:
     int FColumns = 3;
+    bool FBeyondBlock = false;
 };
