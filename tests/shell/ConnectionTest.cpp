@@ -406,4 +406,167 @@ TEST_F(ConnectionCore, AnUnprotectedControllerNeverAsksForThePassword) {
     EXPECT_FALSE(connection.NeedsPassword());
 }
 
+// --- Faults on the line and on the parameter road
+
+TEST_F(ConnectionCore, ALateAnswerIsDroppedAndEveryBlockStaysInItsPlace) {
+    int maxReads = 0;
+    controller.Rule = [&](const Request& r, std::size_t) {
+        Reply reply{Reply::Answer, 600};
+        if (r.Start == 2201 && ++maxReads == 1)
+            reply.LatencyMs = 1400;
+        return reply;
+    };
+    ConnectAndSettle();
+    EXPECT_EQ(paramsMax, ImageValues(2201, 99));
+    EXPECT_EQ(paramValues, ImageValues(301, 99));
+    EXPECT_TRUE(messages.empty());
+    // The retry waited until the line had been quiet for a second after the late answer.
+    const auto first = std::find_if(controller.Requests.begin(), controller.Requests.end(),
+                                    [](const Request& r) { return r.Start == 2201; });
+    ASSERT_EQ(TFakeController::Text(*(first + 1)), "3 2201 99");
+    EXPECT_GE((first + 1)->Ms - first->Ms, 1400 + 1000);
+}
+
+TEST_F(ConnectionCore, AControllerSlowerThanTheLimitIsGivenUpAndNothingIsWritten) {
+    controller.Rule = [](const Request&, std::size_t) { return Reply{Reply::Answer, 1400}; };
+    connection.Connect(controller);
+    clock.RunFor(60000);
+    EXPECT_EQ(controller.Log(), Strings(6, "3 20401 19"));
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+}
+
+TEST_F(ConnectionCore, ALateEchoOfAParameterWriteStillLeadsToTheReadBackCheck) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    controller.CorruptWrites = {301};
+    controller.Rule = [](const Request& r, std::size_t) {
+        return r.Function == 16 ? Reply{Reply::Answer, 1400} : Reply{};
+    };
+    const std::vector<std::uint16_t> before = paramValues;
+    std::vector<std::uint16_t> values = paramValues;
+    values[0] = 222;
+    connection.UploadParameters(values);
+    clock.RunFor(6000);
+    EXPECT_EQ(messages,
+              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+    EXPECT_EQ(Param(1), 223);
+    EXPECT_EQ(paramValues, before);
+    EXPECT_FALSE(overlayShown);
+}
+
+TEST_F(ConnectionCore, AWriteWithoutAnAnswerIsReportedAndComparedOnTheReRead) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    controller.Rule = [](const Request& r, std::size_t) {
+        return r.Function == 16 ? Reply{Reply::Silent} : Reply{};
+    };
+    std::vector<std::uint16_t> values = paramValues;
+    values[3] = static_cast<std::uint16_t>(values[3] + 1);
+    connection.UploadParameters(values);
+    clock.RunFor(6000);
+    EXPECT_EQ(controller.Log().back(), "3 301 99");
+    EXPECT_EQ(messages,
+              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+    EXPECT_TRUE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, AStatusBlockWithAnUnknownProductCodeIsReadAgainAndPollingGoesOn) {
+    ConnectAndSettle();
+    const int before = statusUpdates;
+    controller.Image.at(19001) = 77;
+    clock.RunFor(700);
+    controller.Image.at(19001) = 1;
+    clock.RunFor(2000);
+    EXPECT_GT(statusUpdates, before);
+    EXPECT_EQ(connection.ControllerRegisters().Get_Product_Code(), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, SixStatusBlocksWithAnUnknownProductCodeEndTheConnectionNamingIt) {
+    ConnectAndSettle();
+    controller.Image.at(19001) = 77;
+    clock.RunFor(5000);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("código de produto 77)")));
+    EXPECT_FALSE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, ALostAnswerToTheReReadIsAskedAgain) {
+    int valueReads = 0;
+    controller.Rule = [&](const Request& r, std::size_t) {
+        return r.Function == 3 && r.Start == 301 && ++valueReads == 2 ? Reply{Reply::Silent} : Reply{};
+    };
+    ConnectAndSettle();
+    connection.SetPollingPaused(true); // the user is on the parameters tab
+    clock.Local = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    connection.SendDateTime();
+    clock.RunFor(5000);
+    EXPECT_EQ(CountOf("3 301 99"), 3U);
+    EXPECT_FALSE(overlayShown);
+    EXPECT_EQ(connection.ConnectionState(), CS_GET_STATUS_SMALL);
+    EXPECT_TRUE(messages.empty());
+}
+
+struct RefusalCase {
+    int refusedStart;
+    int requestsBefore; // answered requests before the first refusal
+};
+
+class RefusedReads : public ConnectionCore, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedReads, CountTowardSixFailuresAndEndWithAMessageNamingTheAddress) {
+    const int refused = GetParam().refusedStart;
+    connection.Connect(controller);
+    clock.RunUntilTrue(
+        [&] { return controller.Requests.size() >= static_cast<std::size_t>(GetParam().requestsBefore); },
+        10000);
+    controller.Rule = [&](const Request& r, std::size_t) {
+        return r.Start == refused ? Reply{Reply::Exception, 20, 2} : Reply{};
+    };
+    clock.RunFor(10000);
+    EXPECT_EQ(LogFrom(controller.Log().size() - 6),
+              Strings(6, "3 " + std::to_string(refused) + " " + (refused == 20401 ? "19" : "30")));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages.front(),
+              ShellTexts::ReadRefused.arg(refused).arg(QStringLiteral("Illegal data address")));
+    EXPECT_FALSE(connection.IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, RefusedReads,
+                         ::testing::Values(RefusalCase{20401, 0}, RefusalCase{19001, 8}));
+
+TEST_F(ConnectionCore, AnAnswerOfAnotherFunctionDoesNotEndTheRequestOnTheLine) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    clock.RunFor(500);
+    // The command is answered with a status read's answer: noise, not its echo.
+    const std::vector<std::uint8_t> stray = controller.AnswerTo({0, 3, 19001, 30, {}});
+    controller.Rule = [&](const Request& r, std::size_t) {
+        return r.Function == 6 && r.CountOrValue == DC_AUTO ? Reply{Reply::Raw, 20, 2, stray} : Reply{};
+    };
+    const std::size_t before = controller.Requests.size();
+    connection.SendCommand(DC_AUTO);
+    connection.SendCommand(DC_MANUAL);
+    clock.RunFor(100);
+    EXPECT_EQ(connection.CommunicationAttempts(), 1);
+    EXPECT_EQ(LogFrom(before), Strings{"6 19108 1"}) << "the held command waits for a quiet line";
+    clock.RunFor(2000);
+    EXPECT_EQ(LogFrom(before), (Strings{"6 19108 1", "6 19108 2"}));
+    EXPECT_GE(controller.Requests.back().Ms - controller.Requests[before].Ms, 20 + 50 + 1000);
+    EXPECT_EQ(statusUpdates, 1) << "the stray block was not filed as a status answer";
+}
+
+TEST_F(ConnectionCore, AWriteEchoDoesNotEndARead) {
+    controller.Rule = [&](const Request& r, std::size_t index) {
+        if (r.Start == 19001 && index == 1)
+            return Reply{Reply::Raw, 20, 2, TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 1})};
+        return Reply{};
+    };
+    ConnectAndSettle();
+    EXPECT_EQ(LogFrom(1).front(), "3 19001 30");
+    EXPECT_EQ(LogFrom(2).front(), "3 19001 30") << "the status read was asked again";
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace
