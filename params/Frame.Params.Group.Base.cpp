@@ -106,6 +106,7 @@ void TfraGroupBase::SetHasPasswordProtection(bool Value) {
 void TfraGroupBase::SetHasValidPassword(bool Value) {
     FHasValidPassword = Value;
     const bool Enabled = !FHasPasswordProtection || FHasValidPassword;
+    FLocked = !Enabled;
     for (TfraKeyValueBase* Editor : FTemp_Reg_Array)
         Editor->lytValue->setEnabled(Enabled);
 }

@@ -34,6 +34,8 @@ public:
     void SetHasValidPassword(bool Value) override;
 
     TProductCode Product_ID() const { return FProduct_ID; }
+    // The password was asked and was not right: the group's values cannot be changed.
+    bool IsLocked() const { return FLocked; }
     // The editors found among the group's children by the last collection.
     const std::vector<IRegisters*>& RegList() const { return FRegList; }
     // The editors the group created, in creation order.
@@ -65,5 +67,6 @@ private:
     std::vector<TfraKeyValueBase*> FTemp_Reg_Array;
     bool FHasPasswordProtection = true;
     bool FHasValidPassword = false;
+    bool FLocked = false;
     QVBoxLayout* FBodyLayout;
 };
