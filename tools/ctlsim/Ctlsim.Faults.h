@@ -54,6 +54,20 @@ struct TFaultPlan {
     int lateMs = 1500;
     bool pace = false;
     std::optional<std::uint16_t> corruptWrite;
+    // Every answer leaves this long after its request (a slow controller); a late answer takes lateMs
+    // instead.
+    int latencyMs = 0;
+};
+
+// A register the simulator changes by itself at a time after start (--set REG=VALUE@MS).
+struct TTimedSet {
+    std::uint16_t reg = 0;
+    std::uint16_t value = 0;
+    std::int64_t atMs = 0;
+    bool done = false;
+
+    // "REG=VALUE@MS"; nothing on a malformed text.
+    static std::optional<TTimedSet> Parse(const std::string& text);
 };
 
 // The faults chosen for one request.

@@ -149,6 +149,12 @@ void TServer::Handle(const std::uint8_t* query, int length) {
     }
     ++FRequestNumber;
     const std::int64_t elapsedNs = ElapsedNs();
+    // Registers due to change by now change before the request is served.
+    for (TTimedSet& set : FSettings.timedSets)
+        if (!set.done && set.atMs <= elapsedNs / 1'000'000) {
+            FMapping->tab_registers[set.reg] = set.value;
+            set.done = true;
+        }
     const TFaultChoice choice =
         ChooseFaults(FSettings.faults, request, FRequestNumber, elapsedNs / 1'000'000);
     Log(elapsedNs, request, choice.Tags());
@@ -156,6 +162,8 @@ void TServer::Handle(const std::uint8_t* query, int length) {
         return;
     if (choice.late)
         SleepMs(FSettings.faults.lateMs);
+    else if (FSettings.faults.latencyMs > 0)
+        SleepMs(FSettings.faults.latencyMs);
     std::vector<std::uint8_t> answer = BuildAnswer(query, length, choice.exception);
     if (choice.corruptWrite) {
         std::uint16_t& word = FMapping->tab_registers[*FSettings.faults.corruptWrite];

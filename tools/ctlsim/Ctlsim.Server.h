@@ -18,6 +18,7 @@ struct TServerSettings {
     bool logAnswers = false; // times to the microsecond, and a line when each answer's last byte is out
     std::vector<std::uint16_t> image;
     TFaultPlan faults;
+    std::vector<TTimedSet> timedSets;
 };
 
 // The Modbus RTU server on one serial device, 19200 8N1. Answers are built by libmodbus; the faults

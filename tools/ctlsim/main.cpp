@@ -52,6 +52,12 @@ function and register let through, counted from 1), in that order. Examples: "#1
   --pace                 send every answer at the line speed (about 0.52 ms a byte) instead of at once
   --corrupt-write REG    after a function-16 write that covers REG, change REG (lowest bit flipped),
                          so that a read-back check fails
+
+Timing.
+  --latency MS           answer every request MS after it (a slow controller); --late-ms replaces it
+                         for the late answers
+  --set REG=VALUE@MS     from MS after start, register REG holds VALUE (changed before the next request
+                         is served); may be given several times
 )";
 
 void OnStopSignal(int) {
@@ -116,6 +122,8 @@ int main(int argc, char** argv) {
         OptLateMs,
         OptPace,
         OptCorruptWrite,
+        OptLatency,
+        OptSet,
     };
     static const option options[] = {
         {"device", required_argument, nullptr, OptDevice},
@@ -139,6 +147,8 @@ int main(int argc, char** argv) {
         {"late-ms", required_argument, nullptr, OptLateMs},
         {"pace", no_argument, nullptr, OptPace},
         {"corrupt-write", required_argument, nullptr, OptCorruptWrite},
+        {"latency", required_argument, nullptr, OptLatency},
+        {"set", required_argument, nullptr, OptSet},
         {nullptr, 0, nullptr, 0},
     };
 
@@ -252,6 +262,18 @@ int main(int argc, char** argv) {
             std::uint16_t reg = 0;
             ok = number(0, ctlsim::LastRegister, reg);
             faults.corruptWrite = reg;
+            break;
+        }
+        case OptLatency:
+            ok = number(0, 60'000, faults.latencyMs);
+            break;
+        case OptSet: {
+            auto set = ctlsim::TTimedSet::Parse(optarg);
+            ok = set.has_value();
+            if (ok)
+                settings.timedSets.push_back(*set);
+            else
+                error = std::string("bad timed change \"") + optarg + "\" (REG=VALUE@MS)";
             break;
         }
         default:
