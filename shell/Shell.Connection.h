@@ -52,7 +52,6 @@ public:
     void AddModBusAnswer(TModBusAnswer Answer);
     // Drops what is queued; no answer is handed over from now on, also none already posted.
     void Terminate();
-    bool IsTerminated() const { return FTerminated; }
 
 private:
     void PostHandOver();
@@ -173,8 +172,6 @@ public:
     const TControllerRegisters& ControllerRegisters() const { return FControllerRegisters; }
     const TInstallationProperties& Installation() const { return FInstallation; }
     int CommunicationAttempts() const { return FCommunication_Attempts; }
-    bool HasMinAndMaxValues() const { return FHasMinAndMaxValues; }
-    bool HasValidPassword() const { return FHasValidPassword; }
     std::uint8_t ServerAddress() const { return ZelkModbusClient1.ServerAddress(); }
     void SetServerAddress(std::uint8_t Address) { ZelkModbusClient1.SetServerAddress(Address); }
 
