@@ -98,6 +98,11 @@ bool TfraKeyValueBase::IsValueEnabled() const {
     return lytValue->isEnabled();
 }
 
+void TfraKeyValueBase::SetValueLocked(bool Locked) {
+    FValueLocked = Locked;
+    lytValue->setEnabled(!Locked);
+}
+
 bool TfraKeyValueBase::IsConfiguredShown() const {
     return !lytViewOnly->isHidden();
 }

@@ -38,9 +38,14 @@ public:
 
     // Typed text not yet taken by a control becomes its value (before a send or a save).
     virtual void CommitPendingEdit() {}
-    // The new value can be changed by the user (the password lock disables it).
+    // The new value can be changed by the user: neither the password lock nor a rule of its group
+    // disables it.
     bool IsValueEnabled() const;
+    // The password lock alone; a rule of the group that disables the row is no lock.
+    void SetValueLocked(bool Locked);
+    bool IsValueLocked() const { return FValueLocked; }
     bool IsAlertShown() const;
+    void SetAlert(bool Visible);
 
     QWidget* lytKey;
     TfraKeyBase* fraKeyBase;
@@ -53,9 +58,9 @@ public:
 protected:
     // Puts the editor's value frame into the new-value cell, left of the alert mark.
     void SetValueFrame(QWidget* Frame);
-    void SetAlert(bool Visible);
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
     int FColumns = 3;
+    bool FValueLocked = false;
 };
