@@ -122,11 +122,28 @@ int TfraGroupBase::RuleItem() const {
 }
 
 void TfraGroupBase::ShowEditorsWhere(const std::function<std::optional<bool>(TShowWhen)>& Decide) {
+    bool Changed = false;
     for (std::size_t I = 0; I < FTemp_Reg_Array.size(); ++I) {
         if (FShowWhen[I] == TShowWhen::Always)
             continue;
-        if (const std::optional<bool> Shown = Decide(FShowWhen[I]))
-            FTemp_Reg_Array[I]->setVisible(*Shown);
+        const std::optional<bool> Shown = Decide(FShowWhen[I]);
+        TfraKeyValueBase* Editor = FTemp_Reg_Array[I];
+        if (!Shown || *Shown == !Editor->isHidden())
+            continue;
+        // A row that was hidden missed the group's resizes; it takes the column's width first, so that
+        // its height is right when the layout makes room for it.
+        if (*Shown) {
+            Editor->resize(lytBody->width(), Editor->height());
+            Editor->ResizeKeyValue();
+        }
+        Editor->setVisible(*Shown);
+        Changed = true;
+    }
+    // The group's height follows at once, also for a choice the page does not hear of.
+    if (Changed) {
+        FBodyLayout->activate();
+        layout()->activate();
+        updateGeometry();
     }
 }
 
