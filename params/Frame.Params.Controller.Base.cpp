@@ -1,6 +1,7 @@
 #include "Frame.Params.Controller.Base.h"
 
 #include "Frame.Params.KeyValue.Base.h"
+#include "Params.PropertyTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,11 +43,13 @@ QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Ti
 
 } // namespace
 
-TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Version& Version)
+TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Version& Version,
+                                           TParamsPageKind Kind)
     : QWidget(Parent), ToolBar1(new QWidget(this)), btnDownloadParameterization(new QToolButton(ToolBar1)),
       btnUploadParameterization(new QToolButton(ToolBar1)), btnSave(new QToolButton(ToolBar1)),
       btnLoad(new QToolButton(ToolBar1)), VertScrollBox1(new QScrollArea(this)), lytMain(new QWidget),
-      FVersion(Version), FToolLayout(new QGridLayout(ToolBar1)), FMainLayout(new QVBoxLayout(lytMain)) {
+      FVersion(Version), FPageKind(Kind), FProduct_ID(ParamsPageConstantOf(Kind)),
+      FToolLayout(new QGridLayout(ToolBar1)), FMainLayout(new QVBoxLayout(lytMain)) {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     VertScrollBox1->setObjectName(QStringLiteral("VertScrollBox1"));
     lytMain->setObjectName(QStringLiteral("lytMain"));
@@ -186,13 +189,33 @@ TRegistersProperty TfraParamsController::CreateDefaultRegProperty(int I) const {
     return Property;
 }
 
-void TfraParamsController::FillRegPropertyList(int I) {
+bool TfraParamsController::RefreshRegProperty(int I) {
     const auto Index = static_cast<std::size_t>(I - 1);
-    if (FRegPropertyList.size() > Index) {
+    if (I < 1 || FRegPropertyList.size() <= Index)
+        return false;
+    if (Index < FRegValuesList.size())
         FRegPropertyList[Index].Value = FRegValuesList[Index];
-        return;
-    }
-    FRegPropertyList.push_back(CreateDefaultRegProperty(I));
+    return true;
+}
+
+TRegistersProperty TfraParamsController::DescribeRegProperty(int I) const {
+    TRegistersProperty Property = CreateDefaultRegProperty(I);
+    // A page of a kind describes for its constant even when the shell has already given it the
+    // controller's own code (a block that grows on a later read): the time and date editors read the
+    // word layout of the code the page was built for.
+    if (FPageKind != TParamsPageKind::None)
+        Property.Product = ParamsPageConstantOf(FPageKind);
+    DescribeParameter(FPageKind, FVersion.IsExtendedIdentification(), Property);
+    return Property;
+}
+
+void TfraParamsController::AppendRegProperty(TRegistersProperty Property) {
+    FRegPropertyList.push_back(std::move(Property));
+}
+
+void TfraParamsController::FillRegPropertyList(int I) {
+    if (!RefreshRegProperty(I))
+        AppendRegProperty(DescribeRegProperty(I));
 }
 
 void TfraParamsController::FillRegDict(QObject* Parent) {
@@ -204,6 +227,15 @@ void TfraParamsController::FillRegDict(QObject* Parent) {
             }
         }
         FillRegDict(Child);
+    }
+}
+
+void TfraParamsController::MarkEditorsBeyondBlock() {
+    for (auto It = FRegDict.cbegin(); It != FRegDict.cend(); ++It) {
+        const std::optional<int> ID = RegisterEditorID(It.key());
+        auto* Row = dynamic_cast<TfraKeyValueBase*>(It.value());
+        if (ID && Row != nullptr)
+            Row->SetBeyondBlock(static_cast<std::size_t>(*ID) > FRegValuesList.size());
     }
 }
 
@@ -247,6 +279,7 @@ void TfraParamsController::SetRegValuesList(TWordList List) {
         FHasMinAndMaxValues = !FRegMinList.empty() || !FRegMaxList.empty();
         if (FRegDict.isEmpty())
             FillRegDict(this);
+        MarkEditorsBeyondBlock();
         ForEachRegister([](IRegisters* Editor, const TRegistersProperty& Property) {
             if (Editor != nullptr)
                 Editor->SetValue_Old(Property);

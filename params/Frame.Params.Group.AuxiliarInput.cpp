@@ -139,6 +139,6 @@ void TfraGroupAuxiliarInput::UpdateInput(const TInput& Input) {
     if (Combo->cmbValue->count() > 0 && !Combo->HasChoice())
         Combo->SetAlert(true);
     const bool HasFunction = Combo->HasChoice() && Combo->cmbValue->currentText() != DisabledFunction;
-    Input.Editors.Logic->setEnabled(HasFunction);
-    Input.Editors.Delay->setEnabled(HasFunction);
+    Input.Editors.Logic->SetDisabledByRule(!HasFunction);
+    Input.Editors.Delay->SetDisabledByRule(!HasFunction);
 }

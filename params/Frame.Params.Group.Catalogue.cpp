@@ -100,7 +100,7 @@ std::vector<const TGroupClass*> GroupClassesFor(TProductCode Product_ID, bool Ex
 
 TfraControllerCatalogue::TfraControllerCatalogue(QWidget* Parent, const TController_Version& Version,
                                                  TProductCode Product_ID)
-    : TfraParamsController(Parent, Version), FConstant(Product_ID) {
+    : TfraParamsController(Parent, Version, ModelOf(Product_ID).Page), FConstant(Product_ID) {
     Build();
 }
 
@@ -114,16 +114,12 @@ void TfraControllerCatalogue::CreateParameterizationFields() {
 }
 
 void TfraControllerCatalogue::FillRegPropertyList(int I) {
-    auto& List = MutableRegPropertyList();
-    const auto Index = static_cast<std::size_t>(I - 1);
-    if (List.size() > Index) {
-        List[Index].Value = RegValuesList()[Index];
+    if (RefreshRegProperty(I))
         return;
-    }
-    TRegistersProperty Property = CreateDefaultRegProperty(I);
+    TRegistersProperty Property = DescribeRegProperty(I);
     if (FDescribe)
         FDescribe(Property);
-    List.push_back(Property);
+    AppendRegProperty(std::move(Property));
 }
 
 void TfraControllerCatalogue::OnParameterChanged() {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Frame.Params.Controller.Base.h"
+#include "Frame.Params.Group.Base.h"
 
 #include <functional>
 #include <span>
 #include <vector>
-
-class TfraGroupBase;
 
 // Every parameter group class, for the tools and the tests that look at groups apart from the model pages.
 struct TGroupClass {
@@ -28,7 +27,8 @@ std::span<const TGroupClass> GroupClasses();
 std::vector<const TGroupClass*> GroupClassesFor(TProductCode Product_ID, bool Extended);
 
 // A page showing every group of a page constant in the order above, without the model pages' change
-// rules. Descriptions are the base's defaults, completed by Describe when given.
+// rules. Its parameters are described by the property table of the page kind the constant names (the
+// model row of that code), then by Describe when given.
 class TfraControllerCatalogue : public TfraParamsController {
     Q_OBJECT
 public:

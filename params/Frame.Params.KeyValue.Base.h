@@ -46,6 +46,14 @@ public:
     bool IsValueLocked() const { return FValueLocked; }
     bool IsAlertShown() const;
     void SetAlert(bool Visible);
+    // A parameter beyond the controller's block is never read nor sent: its row is shown disabled and
+    // empty, whatever the password allows.
+    void SetBeyondBlock(bool Beyond);
+    bool IsBeyondBlock() const { return FBeyondBlock; }
+    // A rule of the row's group disables the whole row (an auxiliary input without a function has no
+    // logic or time limit to edit). It is no lock: an import still fills the row.
+    void SetDisabledByRule(bool Disabled);
+    bool IsDisabledByRule() const { return FDisabledByRule; }
 
     QWidget* lytKey;
     TfraKeyBase* fraKeyBase;
@@ -61,6 +69,10 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void UpdateRowEnabled();
+
     int FColumns = 3;
     bool FValueLocked = false;
+    bool FBeyondBlock = false;
+    bool FDisabledByRule = false;
 };

@@ -126,6 +126,36 @@ TEST_F(ParamsPageFixture, DescriptionsAreBuiltOnceAndOnlyTheValueRefreshed) {
     EXPECT_EQ(Page->RegPropertyList()[0].Product, TfraControllerPlain::ProductConstant);
 }
 
+// A controller whose block stops before the page's last editors: those are never read nor sent, so
+// they must not look editable, and the password must not make them so.
+TEST_F(ParamsPageFixture, EditorsBeyondTheBlockStayDisabledWhateverThePassword) {
+    Read(TWords(Values.begin(), Values.begin() + 8));
+    for (const bool Valid : {false, true}) {
+        for (IRegGroup* Group : Page->RegGroupList())
+            Group->SetHasValidPassword(Valid);
+    }
+    auto* Inside = Editor<TfraKeyValueBase>(8);
+    EXPECT_FALSE(Inside->IsBeyondBlock());
+    EXPECT_TRUE(Inside->IsValueEnabled());
+    for (const int ID : {9, 10}) {
+        auto* Beyond = Editor<TfraKeyValueBase>(ID);
+        EXPECT_TRUE(Beyond->IsBeyondBlock()) << ID;
+        EXPECT_FALSE(Beyond->isEnabled()) << ID;
+        EXPECT_FALSE(Beyond->IsValueEnabled()) << ID;
+        EXPECT_TRUE(Beyond->edtReadOnly->text().isEmpty()) << ID;
+        EXPECT_FALSE(Beyond->IsAlertShown()) << ID;
+    }
+    TWords Sent;
+    Page->SetOnUploadClick([&] { Sent = Page->RegValuesSentList(); });
+    Page->btnUploadParameterizationClick();
+    EXPECT_EQ(Sent, TWords(Values.begin(), Values.begin() + 8));
+
+    // A block that reaches them gives them back.
+    Read();
+    EXPECT_FALSE(Editor<TfraKeyValueBase>(10)->IsBeyondBlock());
+    EXPECT_TRUE(Editor<TfraKeyValueBase>(10)->IsValueEnabled());
+}
+
 TEST_F(ParamsPageFixture, MissingLimitsDoNotRestrict) {
     Page->SetRegValuesList(Values);
     EXPECT_FALSE(Page->HasMinAndMaxValues());

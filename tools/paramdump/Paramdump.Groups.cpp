@@ -1,7 +1,6 @@
 #include "Paramdump.h"
 
 #include "Ctlsim.Fixture.h"
-#include "Frame.Params.Group.AuxiliarInput.h"
 #include "Frame.Params.Group.Catalogue.h"
 #include "Frame.Params.Reg.Combo.h"
 #include "Frame.Params.Reg.Date.h"
@@ -31,9 +30,6 @@ constexpr int StatusParameterCount = 24;
 constexpr std::uint16_t RegValues = 301;
 constexpr std::uint16_t RegMinimums = 1201;
 constexpr std::uint16_t RegMaximums = 2201;
-// Options of a combo whose list this tool does not know: numbers, so that a rule still sees the option
-// the value selects.
-constexpr int MaxNumberedOptions = 32;
 
 struct TOptions {
     TProductCode Product = 0;
@@ -107,30 +103,6 @@ const char* KindOf(const QWidget* Editor) {
     return "unknown";
 }
 
-// Until the model tables exist here the tool gives combos stand-in options: the model's input
-// functions for the auxiliary inputs, numbers elsewhere.
-TfraControllerCatalogue::TDescribe StandInDescriptions(TfraControllerCatalogue& Page) {
-    return [&Page](TRegistersProperty& Property) {
-        auto* Combo = Page.findChild<TfraRegCombo*>(RegisterEditorName(Property.ID));
-        if (Combo == nullptr || !Property.Input_Register_List.isEmpty())
-            return;
-        const auto* Inputs = Page.Group<TfraGroupAuxiliarInput>();
-        bool IsFunction = false;
-        for (int I = 0; Inputs != nullptr && I < Inputs->InputCount(); ++I)
-            IsFunction = IsFunction || Inputs->FunctionEditor(I) == Combo;
-        const auto Functions = ModelOf(Page.Product_ID()).Installation.AuxInputFunctions;
-        if (IsFunction && !Functions.empty()) {
-            Property.Is_Input_Register = true;
-            for (const char* Text : Functions)
-                Property.Input_Register_List << QString::fromUtf8(Text);
-            return;
-        }
-        const int Count = std::min<int>(std::max(Property.Max, Property.Value) + 1, MaxNumberedOptions);
-        for (int Option = 0; Option < Count; ++Option)
-            Property.Input_Register_List << QString::number(Property.List_Index_Start + Option);
-    };
-}
-
 bool SavePng(const QString& Path, QWidget* Widget) {
     if (Widget->grab().save(Path))
         return true;
@@ -165,7 +137,6 @@ int DumpGroups(const QStringList& Arguments) {
     Page.resize(1000, 800);
     if (!Registers.empty()) {
         const std::size_t Count = Registers[RegStatus + StatusParameterCount];
-        Page.SetDescribe(StandInDescriptions(Page));
         Page.SetRegMaxList(Slice(Registers, RegMaximums, Count));
         Page.SetRegMinList(Slice(Registers, RegMinimums, Count));
         Page.SetRegValuesList(Slice(Registers, RegValues, Count));
