@@ -190,6 +190,22 @@ TEST_P(ParamsGroupInvariants, EveryGroupOfThePageIsWellFormed) {
                       Group->Temp_Reg_Array().end());
         }
     }
+    // The descriptions of the page kind's table fit the editors: every combo has options, and the
+    // parameters whose option is found by its text are exactly the input functions.
+    Page.SetRegValuesList(TWords(BlockLength, 0));
+    QSet<QString> FunctionEditors;
+    if (const auto* Inputs = Page.Group<TfraGroupAuxiliarInput>()) {
+        for (int I = 0; I < Inputs->InputCount(); ++I)
+            FunctionEditors.insert(Inputs->FunctionEditor(I)->objectName());
+    }
+    for (const TRegistersProperty& Property : Page.RegPropertyList()) {
+        const QString Name = RegisterEditorName(Property.ID);
+        auto* Editor = Page.findChild<TfraKeyValueBase*>(Name);
+        if (qobject_cast<TfraRegCombo*>(Editor) != nullptr) {
+            EXPECT_FALSE(Property.Input_Register_List.isEmpty()) << Name.toStdString() << " has no options";
+        }
+        EXPECT_EQ(Property.Is_Input_Register, FunctionEditors.contains(Name)) << Name.toStdString();
+    }
     // Every auxiliary-input function combo ignores the wheel; its logic combo does not.
     if (const auto* Inputs = Page.Group<TfraGroupAuxiliarInput>()) {
         ASSERT_GT(Inputs->InputCount(), 0);
