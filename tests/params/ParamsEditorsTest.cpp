@@ -69,6 +69,27 @@ TEST(ParamsRowLayout, ShowsAsManyCellsAsTheWidthHolds) {
     }
 }
 
+TEST(ParamsRowLayout, BlockEndAndGroupRuleDisableTheRowEachOnItsOwn) {
+    // One call per step; the row is enabled only while neither reason holds, whatever the order.
+    const struct {
+        bool SetsBeyond;
+        bool Value;
+        bool Enabled;
+    } Steps[] = {{false, true, false}, {true, true, false},  {false, false, false}, {true, false, true},
+                 {true, true, false},  {false, true, false}, {true, false, false},  {false, false, true}};
+    auto Row = MakeEditor<TfraRegSpinBox>();
+    int Step = 0;
+    for (const auto& [SetsBeyond, Value, Enabled] : Steps) {
+        if (SetsBeyond)
+            Row->SetBeyondBlock(Value);
+        else
+            Row->SetDisabledByRule(Value);
+        EXPECT_EQ(Row->isEnabled(), Enabled) << "step " << Step++;
+        // Neither is the password lock.
+        EXPECT_FALSE(Row->IsValueLocked());
+    }
+}
+
 TEST(ParamsSpinBoxEditor, DecimalScaleShowsAndReturnsTheWord) {
     auto Editor = MakeEditor<TfraRegSpinBox>();
     TRegistersProperty Property = Description(125);
