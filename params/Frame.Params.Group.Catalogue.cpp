@@ -39,54 +39,58 @@ template <class TGroup> TfraGroupBase* CreateGroup(TfraParamsController* Page, T
     return new TGroup(Page, Product_ID);
 }
 
-template <class TGroup> constexpr TGroupClass Entry(const char* Name) {
-    return TGroupClass{Name, &TGroup::HasLayoutFor, &CreateGroup<TGroup>};
+template <class TGroup> TGroupClass Entry() {
+    return TGroupClass{TGroup::staticMetaObject.className(), &TGroup::HasLayoutFor, &CreateGroup<TGroup>};
 }
 
-const std::array<TGroupClass, 29> Classes{{
-    Entry<TfraGroupMains>("TfraGroupMains"),
-    Entry<TfraGroupGMG>("TfraGroupGMG"),
-    Entry<TfraGroupTransition>("TfraGroupTransition"),
-    Entry<TfraGroupSupervision>("TfraGroupSupervision"),
-    Entry<TfraGroupLoad>("TfraGroupLoad"),
-    Entry<TfraGroupIgnition>("TfraGroupIgnition"),
-    Entry<TfraGroupCooling>("TfraGroupCooling"),
-    Entry<TfraGroupAuxiliarInput>("TfraGroupAuxiliarInput"),
-    Entry<TfraGroupThermostatic>("TfraGroupThermostatic"),
-    Entry<TfraGroupPressurestat>("TfraGroupPressurestat"),
-    Entry<TfraGroupAuxiliarOutputs>("TfraGroupAuxiliarOutputs"),
-    Entry<TfraGroupThrottle>("TfraGroupThrottle"),
-    Entry<TfraGroupTemperature>("TfraGroupTemperature"),
-    Entry<TfraGroupPressure>("TfraGroupPressure"),
-    Entry<TfraGroupVelocity>("TfraGroupVelocity"),
-    Entry<TfraGroupTransformer>("TfraGroupTransformer"),
-    Entry<TfraGroupMaintainance>("TfraGroupMaintainance"),
-    Entry<TfraGroupFailSupervision>("TfraGroupFailSupervision"),
-    Entry<TfraGroupWaterLevel>("TfraGroupWaterLevel"),
-    Entry<TfraGroupFuel>("TfraGroupFuel"),
-    Entry<TfraGroupMotor>("TfraGroupMotor"),
-    Entry<TfraGroupCircuitBreaker>("TfraGroupCircuitBreaker"),
-    Entry<TfraGroupDemand>("TfraGroupDemand"),
-    Entry<TfraGroupSynchronism>("TfraGroupSynchronism"),
-    Entry<TfraGroupGMGConfig>("TfraGroupGMGConfig"),
-    Entry<TfraGroupPeakShaving>("TfraGroupPeakShaving"),
-    Entry<TfraGroupWorkingSchedule>("TfraGroupWorkingSchedule"),
-    Entry<TfraGroupWeeklyExercise>("TfraGroupWeeklyExercise"),
-    Entry<TfraGroupHolidays>("TfraGroupHolidays"),
-}};
+std::array<TGroupClass, 29> MakeClasses() {
+    return {{
+        Entry<TfraGroupMains>(),
+        Entry<TfraGroupGMG>(),
+        Entry<TfraGroupTransition>(),
+        Entry<TfraGroupSupervision>(),
+        Entry<TfraGroupLoad>(),
+        Entry<TfraGroupIgnition>(),
+        Entry<TfraGroupCooling>(),
+        Entry<TfraGroupAuxiliarInput>(),
+        Entry<TfraGroupThermostatic>(),
+        Entry<TfraGroupPressurestat>(),
+        Entry<TfraGroupAuxiliarOutputs>(),
+        Entry<TfraGroupThrottle>(),
+        Entry<TfraGroupTemperature>(),
+        Entry<TfraGroupPressure>(),
+        Entry<TfraGroupVelocity>(),
+        Entry<TfraGroupTransformer>(),
+        Entry<TfraGroupMaintainance>(),
+        Entry<TfraGroupFailSupervision>(),
+        Entry<TfraGroupWaterLevel>(),
+        Entry<TfraGroupFuel>(),
+        Entry<TfraGroupMotor>(),
+        Entry<TfraGroupCircuitBreaker>(),
+        Entry<TfraGroupDemand>(),
+        Entry<TfraGroupSynchronism>(),
+        Entry<TfraGroupGMGConfig>(),
+        Entry<TfraGroupPeakShaving>(),
+        Entry<TfraGroupWorkingSchedule>(),
+        Entry<TfraGroupWeeklyExercise>(),
+        Entry<TfraGroupHolidays>(),
+    }};
+}
 
-// These pages give the fuel group's parameters to the engine type without the extended block.
+// These pages create the fuel group only with the extended block; without it the Q71Jax and Q71JaxeQuor
+// keep the engine type in the fuel group's first parameter.
 constexpr TProductCode FuelOnlyExtended[]{PC_Q71JAX, PC_Q71JAXE, PC_Q71MIRK_300};
 
 } // namespace
 
 std::span<const TGroupClass> GroupClasses() {
+    static const std::array<TGroupClass, 29> Classes = MakeClasses();
     return Classes;
 }
 
 std::vector<const TGroupClass*> GroupClassesFor(TProductCode Product_ID, bool Extended) {
     std::vector<const TGroupClass*> Result;
-    for (const TGroupClass& Class : Classes) {
+    for (const TGroupClass& Class : GroupClasses()) {
         if (!Class.HasLayoutFor(Product_ID))
             continue;
         if (Class.HasLayoutFor == &TfraGroupFuel::HasLayoutFor && !Extended &&

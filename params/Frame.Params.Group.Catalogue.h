@@ -22,8 +22,8 @@ struct TGroupClass {
 std::span<const TGroupClass> GroupClasses();
 
 // The classes that have a layout for a page constant, in that order. The fuel group of the Q71Jax,
-// Q71JaxeQuor and Q71Mirk 300 is left out without the extended identification block: those pages
-// create it only with the block, and its parameters hold the engine type otherwise.
+// Q71JaxeQuor and Q71Mirk 300 is left out without the extended identification block, as those pages
+// leave it out.
 std::vector<const TGroupClass*> GroupClassesFor(TProductCode Product_ID, bool Extended);
 
 // A page showing every group of a page constant in the order above, without the model pages' change
