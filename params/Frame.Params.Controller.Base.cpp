@@ -372,9 +372,10 @@ void TfraParamsController::btnLoadClick() {
     }
     std::size_t Position = 0;
     ForEachRegister([&](IRegisters* Editor, const TRegistersProperty&) {
-        // A locked editor keeps its value: the password guards imports too.
+        // A locked editor keeps its value: the password guards imports too. A row its group disabled
+        // (an auxiliary input without a function) is not locked and takes the file's value.
         auto* Row = dynamic_cast<TfraKeyValueBase*>(Editor);
-        if (Editor != nullptr && Row != nullptr && Row->IsValueEnabled() && Position < Words->size())
+        if (Editor != nullptr && Row != nullptr && !Row->IsValueLocked() && Position < Words->size())
             Editor->SetValue_New((*Words)[Position]);
         ++Position;
     });
