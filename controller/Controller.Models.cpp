@@ -169,6 +169,10 @@ using enum TParamsPageKind;
 using Panel = TStatusPanelKind;
 using Texts = TBitTextSet;
 using Time = TTimeLayout;
+using Columns = TDiagramColumns;
+using Supervised = TSupervisedColumns;
+using Block = TModelBlockLayout;
+using Logo = TModelLogo;
 
 constexpr std::array<TModelRow, 15> Rows{{
     {.Code = PC_Q71JAX,
@@ -180,12 +184,16 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Texts = Texts::A,
      .File = Q71JaxFile,
      .TimeLayout = Time::MinutesSinceMidnight,
-     .Installation = JaxSources},
+     .Installation = JaxSources,
+     .DiagramColumns = Columns::LoadAndApparent,
+     .SupervisedColumns = Supervised::MainsGensetAndLoad,
+     .Logo = Logo::Q71Jax},
     {.Code = PC_Q71JAXE_OLD,
      .Name = "Q71Jaxe",
      .Texts = Texts::A,
      .File = Q71JaxeFile,
-     .Installation = {.MainsSupervision = 16, .MainsVoltageMax = 3}},
+     .Installation = {.MainsSupervision = 16, .MainsVoltageMax = 3},
+     .Logo = Logo::Q71Jaxe},
     {.Code = PC_TEXTS_ONLY_3, .Name = "", .Texts = Texts::A, .Installation = {.MainsVoltageMax = 3}},
     {.Code = PC_TEXTS_ONLY_4,
      .Name = "",
@@ -206,7 +214,10 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Texts = Texts::B,
      .File = FileOf("Arquivos Q71Mirk (*.q71mirk)", "q71mirk"),
      .TimeLayout = Time::MinutesSinceMidnight,
-     .Installation = MirkSources},
+     .Installation = MirkSources,
+     .DiagramColumns = Columns::LoadOnly,
+     .SupervisedColumns = Supervised::MainsLine,
+     .Logo = Logo::Q71Mirk},
     {.Code = PC_Q71JAXE_QUOR,
      .Name = "Q71Jaxe Quor",
      .Page = JaxeQuor,
@@ -219,7 +230,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      // describes a code-6 controller's parameters for its page constant, code 12, so its time editors
      // read minutes since midnight.
      .TimeLayout = Time::Packed,
-     .Installation = JaxeQuorSources},
+     .Installation = JaxeQuorSources,
+     .Logo = Logo::Q71Jaxe},
     {.Code = PC_Q71JAX_7,
      .Name = "Q71Jax",
      .Page = Jax,
@@ -229,7 +241,10 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Texts = Texts::B,
      .File = Q71JaxFile,
      .TimeLayout = Time::MinutesSinceMidnight,
-     .Installation = Jax7Sources},
+     .Installation = Jax7Sources,
+     .DiagramColumns = Columns::LoadAndApparent,
+     .SupervisedColumns = Supervised::MainsGensetAndLoad,
+     .Logo = Logo::Q71Jax},
     {.Code = PC_ORVANE_2_00,
      .Name = "Orvane 2.00",
      .Page = Orvane2,
@@ -240,7 +255,10 @@ constexpr std::array<TModelRow, 15> Rows{{
      .File = FileOf("Arquivos Q71Orvane (*.q71orvane)", "q71orvane"),
      .TimeLayout = Time::MinutesSinceMidnight,
      .ShowsOilPressure = true,
-     .Installation = Orvane2Sources},
+     .Installation = Orvane2Sources,
+     .DiagramColumns = Columns::WithoutApparentAndTotal,
+     .ModelBlock = {Block::Orvane_2_00, 59},
+     .DiagramWithoutInterlock = true},
     {.Code = PC_Q71VANTA,
      .Name = "Q71Vanta",
      .Page = Q71Vanta,
@@ -251,7 +269,10 @@ constexpr std::array<TModelRow, 15> Rows{{
      .File = FileOf("Arquivos Q71Vanta (*.q71vanta)", "q71vanta"),
      .ShowsOilPressure = true,
      .HasInformationTab = false,
-     .Installation = VantaSources},
+     .Installation = VantaSources,
+     .DiagramColumns = Columns::CompleteWithTest,
+     .ModelBlock = {Block::Q71Vanta, 61},
+     .Logo = Logo::Q71Vanta},
     {.Code = PC_Q71JAX_11,
      .Name = "Q71Jax",
      .Page = Jax,
@@ -261,7 +282,10 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Texts = Texts::B,
      .File = Q71JaxFile,
      .TimeLayout = Time::MinutesSinceMidnight,
-     .Installation = JaxSources},
+     .Installation = JaxSources,
+     .DiagramColumns = Columns::LoadAndApparent,
+     .SupervisedColumns = Supervised::MainsGensetAndLoad,
+     .Logo = Logo::Q71Jax},
     {.Code = PC_Q71JAXE,
      .Name = "Q71Jaxe",
      .Page = JaxeQuor,
@@ -273,7 +297,9 @@ constexpr std::array<TModelRow, 15> Rows{{
      .TimeLayout = Time::MinutesSinceMidnight,
      .ReadBackException = 86,
      .ReadBackExceptionExtended = 82,
-     .Installation = JaxeSources},
+     .Installation = JaxeSources,
+     .ModelBlock = {Block::Q71Jaxe, 60, true},
+     .Logo = Logo::Q71Jaxe},
     // The two Mirk 300 types save under a default extension their historical pattern does not match;
     // the filter lists both so that a saved file can be found again.
     {.Code = PC_Q71MIRK_300,
@@ -285,7 +311,10 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Texts = Texts::B,
      .File = FileOf("Arquivos Q71Mirk 300 (*.q71mirk300 *.q71mirk_300)", "q71mirk_300"),
      .TimeLayout = Time::MinutesSinceMidnight,
-     .Installation = Mirk300Sources},
+     .Installation = Mirk300Sources,
+     .DiagramColumns = Columns::LoadOnly,
+     .SupervisedColumns = Supervised::MainsLine,
+     .Logo = Logo::Q71Mirk},
     {.Code = PC_Q71MIRK_300_VANTA,
      .Name = "Q71Mirk 300 Vanta",
      .Page = Mirk_300,
@@ -295,7 +324,10 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Texts = Texts::B,
      .File = FileOf("Arquivos Q71Mirk 300 Vanta (*.q71mirk300 *.q71mirk_300_vanta)", "q71mirk_300_vanta"),
      .TimeLayout = Time::MinutesSinceMidnight,
-     .Installation = Mirk300Sources},
+     .Installation = Mirk300Sources,
+     .DiagramColumns = Columns::LoadOnly,
+     .SupervisedColumns = Supervised::MainsLine,
+     .Logo = Logo::Q71Mirk},
     {.Code = PC_ORVANE_200,
      .Name = "Orvane 200",
      .Page = Orvane200_Boia,
@@ -372,6 +404,18 @@ bool ChoosesGaugeScreen(bool Extended, std::uint16_t FamilyCode, TProductCode Co
     default:
         return false;
     }
+}
+
+TModelBlockLayout DiagramFeedFor(TProductCode Code, bool Extended, std::size_t Length) {
+    const TModelBlockFeed& block = ModelOf(Code).ModelBlock;
+    if (block.Layout == TModelBlockLayout::None || Length != block.Length ||
+        (Extended && block.WithoutExtended))
+        return TModelBlockLayout::None;
+    return block.Layout;
+}
+
+bool StatusRecordIsComplete(TProductCode Code, bool Extended) {
+    return CompleteStatusReadFor(Code, Extended) == StatusComplete;
 }
 
 TProductCode ParamsPageConstantOf(TParamsPageKind Page) {

@@ -57,6 +57,35 @@ enum class TStatusPanelKind : std::uint8_t {
     Q71Orvane_Zuvix,
 };
 
+// The measurement columns the one-line diagram lays out for a product code.
+enum class TDiagramColumns : std::uint8_t {
+    Complete,                // every column but the mains frequency
+    LoadOnly,                // load (one value) over generator line voltage (one value), frequency, mains
+    LoadAndApparent,         // load and apparent power (one value) over every bottom column
+    WithoutApparentAndTotal, // load, active, reactive and power factor over every bottom column
+    CompleteWithTest,        // every column, and the test-mode button
+};
+
+// The diagram columns that the mains supervision switches between one and three values.
+enum class TSupervisedColumns : std::uint8_t {
+    None,
+    MainsLine,          // the mains line voltages
+    MainsGensetAndLoad, // the mains and generator line voltages and the load currents
+};
+
+// A model's own status block (read from 20001 or 1), which feeds the diagram in place of the status
+// block when an answer has its length.
+enum class TModelBlockLayout : std::uint8_t { None, Orvane_2_00, Q71Vanta, Q71Jaxe };
+
+struct TModelBlockFeed {
+    TModelBlockLayout Layout = TModelBlockLayout::None;
+    std::uint16_t Length = 0;
+    bool WithoutExtended = false; // only controllers without the extended identification block send it
+};
+
+// The wordmark shown for a model.
+enum class TModelLogo : std::uint8_t { None, Q71Jax, Q71Jaxe, Q71Mirk, Q71Vanta };
+
 // Which of the five sets of fault and warning texts a model reads.
 enum class TBitTextSet : std::uint8_t { None, A, B, C, D, E };
 
@@ -105,6 +134,13 @@ struct TModelRow {
     // The tab "Informações" is offered (it is never offered to extended controllers either).
     bool HasInformationTab = true;
     TInstallationSources Installation;
+    // The one-line diagram: its columns, the ones the mains supervision switches, the model block that
+    // feeds it, and whether its breaker buttons may close one breaker onto the other closed one.
+    TDiagramColumns DiagramColumns = TDiagramColumns::Complete;
+    TSupervisedColumns SupervisedColumns = TSupervisedColumns::None;
+    TModelBlockFeed ModelBlock;
+    bool DiagramWithoutInterlock = false;
+    TModelLogo Logo = TModelLogo::None;
 
     // A served model has a parameters page and a status panel.
     bool Served() const { return Page != TParamsPageKind::None; }
@@ -132,6 +168,13 @@ std::optional<std::size_t> ReadBackExceptionIndex(TProductCode Code, bool Extend
 // Whether the gauge screen replaces the status panel, from the identification block's extended mark
 // and family code, and the product code.
 bool ChoosesGaugeScreen(bool Extended, std::uint16_t FamilyCode, TProductCode Code);
+
+// The layout of an answer of Length words that feeds the diagram; None when the status record feeds it.
+TModelBlockLayout DiagramFeedFor(TProductCode Code, bool Extended, std::size_t Length);
+
+// Whether the status record of this controller ever holds the complete status block (60 registers),
+// or only ever the 30 of the small read.
+bool StatusRecordIsComplete(TProductCode Code, bool Extended);
 
 // The product code a page class builds its groups and descriptions for.
 TProductCode ParamsPageConstantOf(TParamsPageKind Page);

@@ -406,12 +406,14 @@ void TfraParamsController::btnLoadClick() {
     std::size_t Position = 0;
     QStringList Kept;
     ForEachRegister([&](IRegisters* Editor, const TRegistersProperty&) {
+        // A locked editor keeps its value: the password guards imports too, and the user is told which
+        // groups were kept. A row its group disabled (an auxiliary input without a function) is not
+        // locked and takes the file's value.
         auto* Row = dynamic_cast<TfraKeyValueBase*>(Editor);
         if (Editor != nullptr && Row != nullptr && Position < Words->size()) {
-            // A locked editor keeps its value: the password guards imports too, and the user is told.
-            if (Row->IsValueEnabled())
+            if (!Row->IsValueLocked())
                 Editor->SetValue_New((*Words)[Position]);
-            else if (const QString Group = LockedGroupTitle(Row); !Group.isEmpty() && !Kept.contains(Group))
+            else if (const QString Group = GroupTitleOf(Row); !Kept.contains(Group))
                 Kept.append(Group);
         }
         ++Position;
@@ -422,10 +424,10 @@ void TfraParamsController::btnLoadClick() {
                 .arg(Kept.join(QStringLiteral(", "))));
 }
 
-QString TfraParamsController::LockedGroupTitle(const QWidget* Editor) const {
+QString TfraParamsController::GroupTitleOf(const QWidget* Editor) const {
     for (const QWidget* Parent = Editor; Parent != nullptr && Parent != this; Parent = Parent->parentWidget())
         if (const auto* Group = qobject_cast<const TfraGroupBase*>(Parent))
-            return Group->IsLocked() ? Group->lblTitle->text() : QString();
+            return Group->lblTitle->text();
     return {};
 }
 

@@ -152,8 +152,8 @@ private:
     // In the tool bar's order.
     std::array<QToolButton*, 4> ToolButtons() const;
     void CommitPendingEdits();
-    // The title of the password-locked group an editor belongs to; empty when it is not locked.
-    QString LockedGroupTitle(const QWidget* Editor) const;
+    // The title of the group an editor belongs to.
+    QString GroupTitleOf(const QWidget* Editor) const;
     void ShowPageMessage(const QString& Text);
 
     TController_Version FVersion;

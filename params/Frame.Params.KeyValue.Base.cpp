@@ -101,15 +101,29 @@ void TfraKeyValueBase::SetBeyondBlock(bool Beyond) {
     FBeyondBlock = Beyond;
     // The row is disabled as a whole: the password only switches the new-value cell, which stays
     // disabled under a disabled row.
-    setEnabled(!Beyond);
+    UpdateRowEnabled();
     if (Beyond) {
         edtReadOnly->clear();
         SetAlert(false);
     }
 }
 
+void TfraKeyValueBase::SetDisabledByRule(bool Disabled) {
+    FDisabledByRule = Disabled;
+    UpdateRowEnabled();
+}
+
+void TfraKeyValueBase::UpdateRowEnabled() {
+    setEnabled(!FBeyondBlock && !FDisabledByRule);
+}
+
 bool TfraKeyValueBase::IsValueEnabled() const {
     return lytValue->isEnabled();
+}
+
+void TfraKeyValueBase::SetValueLocked(bool Locked) {
+    FValueLocked = Locked;
+    lytValue->setEnabled(!Locked);
 }
 
 bool TfraKeyValueBase::IsConfiguredShown() const {

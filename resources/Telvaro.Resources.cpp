@@ -17,7 +17,9 @@ void InitTelvaroResources() {
 
 QStringList AllTelvaroPictures() {
     using namespace TelvaroPictures;
-    return {FrameDefault, NeedleDefault, ScaleTypeDefault, DialNeedle,      ProgramLogo,   EngineStart,
-            EngineStop,   BreakerClose,  BreakerOpen,      IconTemperature, IconBattery,   IconEngine,
-            IconOil,      IconFuel,      ToolConnect,      ToolSettings,    ToolDisconnect};
+    return {FrameDefault, NeedleDefault, ScaleTypeDefault, DialNeedle,      ProgramLogo,    EngineStart,
+            EngineStop,   BreakerClose,  BreakerOpen,      IconTemperature, IconBattery,    IconEngine,
+            IconOil,      IconFuel,      ToolConnect,      ToolSettings,    ToolDisconnect, DiagramGenerator,
+            DiagramLoad,  DiagramMains,  DiagramGear,      StatusFault,     StatusWarning,  LogoQ71Jax,
+            LogoQ71Jaxe,  LogoQ71Mirk,   LogoQ71Vanta};
 }

@@ -27,6 +27,20 @@ inline constexpr char IconFuel[] = ":/telvaro/icon-fuel.svg";
 inline constexpr char ToolConnect[] = ":/telvaro/toolbar-connect.svg";
 inline constexpr char ToolSettings[] = ":/telvaro/toolbar-settings.svg";
 inline constexpr char ToolDisconnect[] = ":/telvaro/toolbar-disconnect.svg";
+// The one-line diagram of the status screens: generator, load, mains and the gear that turns on the
+// generator while the engine runs (drawn centred, so it can turn about its middle).
+inline constexpr char DiagramGenerator[] = ":/telvaro/diagram-generator.svg";
+inline constexpr char DiagramLoad[] = ":/telvaro/diagram-load.svg";
+inline constexpr char DiagramMains[] = ":/telvaro/diagram-mains.svg";
+inline constexpr char DiagramGear[] = ":/telvaro/diagram-gear.svg";
+// Items of the fault and warning list.
+inline constexpr char StatusFault[] = ":/telvaro/status-fault.svg";
+inline constexpr char StatusWarning[] = ":/telvaro/status-warning.svg";
+// Wordmarks of the controller models, for the logo strip of the status screens.
+inline constexpr char LogoQ71Jax[] = ":/telvaro/logo-q71jax.svg";
+inline constexpr char LogoQ71Jaxe[] = ":/telvaro/logo-q71jaxe.svg";
+inline constexpr char LogoQ71Mirk[] = ":/telvaro/logo-q71mirk.svg";
+inline constexpr char LogoQ71Vanta[] = ":/telvaro/logo-q71vanta.svg";
 } // namespace TelvaroPictures
 
 // Registers the compiled-in pictures. A static library's resources are only guaranteed to be

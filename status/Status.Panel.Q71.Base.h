@@ -9,14 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-class QLabel;
-class QListWidget;
-class QTableWidget;
+class TfraFaultList;
 class TfraStatusSystemOverview;
 
 // The status panel of the connected controller: one initialisation with the command callback, then one
-// update per status answer. Until the model panels exist this common panel lists the status block's
-// named readings and the active faults and warnings.
+// update per status answer. Until the model panels exist this common panel shows the diagram and the
+// active faults and warnings.
 class TfraStatusPanelQ71Base : public QFrame {
     Q_OBJECT
 public:
@@ -37,7 +35,6 @@ protected:
     TNotifyCommand FOnCommand;
 
 private:
-    QTableWidget* FReadings = nullptr;
-    QListWidget* lstbx_faults_warnings = nullptr;
-    QStringList FShownProblems;
+    TfraFaultList* lstbx_faults_warnings = nullptr;
+    bool FOverviewReady = false;
 };

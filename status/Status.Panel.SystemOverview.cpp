@@ -1,25 +1,610 @@
 #include "Status.Panel.SystemOverview.h"
 
+#include "Command.Button.Double.Motor.h"
+#include "Command.Button.Double.Switch.h"
+#include "Command.Button.h"
+#include "Frame.Genset.Led.h"
+#include "Status.Colors.h"
+#include "Status.Measure.ThreeValues.h"
+#include "Status.PictureBox.h"
+#include "Status.TurningPicture.h"
+#include "Telvaro.Resources.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+using Col = TDiagramColumn;
+
+struct TColumnSpec {
+    const char* Layout;
+    const char* Caption;
+    const char* Values;
+    TMeasureType Type;
+    bool Top; // above the diagram (else below it)
+};
+
+// In the order of TDiagramColumn.
+constexpr std::array<TColumnSpec, DiagramColumnCount> ColumnSpecs{{
+    {"lytLoad", "Carga", "statusLoad", Load_Line_Neutral, true},
+    {"lytPowerActive", "Pot. Ativa", "statusPowerActive", Power_True, true},
+    {"lytPowerReactive", "Pot. Reativa", "statusPowerReactive", Power_Reactive, true},
+    {"lytPowerApparent", "Pot. Aparente", "statusPowerApparent", Power_Apparent, true},
+    {"lytPowerFactor", "Fator Potência", "statusPowerFactor", Power_Factor, true},
+    {"lytTotal", "Total", "StatusPowerTotal", Power_True, true},
+    {"lytGensetLineNeutral", "Gerador F-N", "statusGensetLineNeutral", Genset_Line_Neutral, false},
+    {"lytGensetLineLine", "Gerador F-F", "statusGensetLineLine", Genset_Line_Line, false},
+    {"lytGensetFreq", "Frequência", "statusGensetFreq", Frequency, false},
+    {"lytMainsFreq", "Frequência", "statusMainsFreq", Frequency, false},
+    {"lytMainsLineNeutral", "Rede F-N", "statusMainsLineNeutral", Mains_Line_Neutral, false},
+    {"lytMainsLineLine", "Rede F-F", "statusMainsLineLine", Mains_Line_Line, false},
+}};
+
+constexpr std::size_t IndexOf(TDiagramColumn Column) {
+    return static_cast<std::size_t>(Column);
+}
+
+constexpr int ColumnWidth = 112;
+constexpr int ColumnHeight = 114;
+constexpr int CaptionPixelSize = 13;
+constexpr int GearPeriodSlowMs = 3000;
+constexpr int GearPeriodMs = 1000;
+constexpr int StatusBitSlowGear = 15;
+
+// The drawing of the diagram band, in its own units.
+constexpr qreal DrawingWidth = 630;
+constexpr qreal DrawingHeight = 236;
+constexpr qreal DrawingBusY = 152;
+constexpr QRectF DesignGenerator(30, 110, 84, 84);
+constexpr QRectF DesignGear(86, 100, 34, 34);
+constexpr QRectF DesignLoad(273, 12, 84, 84);
+constexpr QRectF DesignMains(516, 110, 84, 84);
+constexpr QRectF DesignGensetBreaker(150, 122, 100, 60);
+constexpr QRectF DesignMainsBreaker(380, 122, 100, 60);
+constexpr QRectF DesignLedGenset(63, 204, 18, 18);
+constexpr QRectF DesignLedGCB(191, 194, 18, 18);
+constexpr QRectF DesignLedMCB(421, 194, 18, 18);
+constexpr QRectF DesignLedMains(549, 204, 18, 18);
+constexpr QPointF DesignJunction(315, DrawingBusY);
+constexpr qreal DesignLineWidth = 3;
+// Where the pictures meet the lines, as fractions of their boxes: the generator's rim on the right, the
+// tip of the pylon's arm on the left, the ground line under the load.
+constexpr qreal GeneratorRim = 73.0 / 80.0;
+constexpr qreal MainsArm = 14.0 / 80.0;
+constexpr qreal LoadBase = 72.0 / 80.0;
+constexpr qreal DesignDotRadius = 4.5;
+
+QColor White() {
+    return QColor::fromRgba(StatusColors::TextArgb);
+}
+
+void PaintWhiteText(QLabel* Label, int PixelSize, bool Bold) {
+    QFont font = Label->font();
+    font.setPixelSize(PixelSize);
+    font.setBold(Bold);
+    Label->setFont(font);
+    QPalette palette = Label->palette();
+    palette.setColor(QPalette::WindowText, White());
+    Label->setPalette(palette);
+}
+
+} // namespace
+
+TDiagramColumnSet ColumnsFedBy(TModelBlockLayout Layout, bool CompleteStatusRecord) {
+    // Every answer at 19001 refreshes the status record, so its columns are fed in every layout.
+    TDiagramColumnSet fed{Col::MainsLineLine, Col::GensetLineLine, Col::Load, Col::GensetFreq};
+    if (CompleteStatusRecord)
+        fed.insert({Col::MainsLineNeutral, Col::GensetLineNeutral, Col::PowerActive, Col::PowerReactive,
+                    Col::PowerApparent, Col::PowerFactor, Col::PowerTotal});
+    const TDiagramColumnSet everyModelMap{Col::MainsLineNeutral,  Col::MainsLineLine, Col::GensetLineLine,
+                                          Col::GensetLineNeutral, Col::Load,          Col::PowerActive,
+                                          Col::PowerReactive,     Col::PowerFactor};
+    switch (Layout) {
+    case TModelBlockLayout::None:
+        break;
+    case TModelBlockLayout::Orvane_2_00:
+        fed.insert(everyModelMap.begin(), everyModelMap.end());
+        break;
+    case TModelBlockLayout::Q71Vanta:
+    case TModelBlockLayout::Q71Jaxe:
+        fed.insert(everyModelMap.begin(), everyModelMap.end());
+        fed.insert({Col::PowerApparent, Col::PowerTotal});
+        break;
+    }
+    return fed;
+}
+
+TDiagramGeometry DiagramGeometry(const QSizeF& Band) {
+    TDiagramGeometry g;
+    if (Band.isEmpty())
+        return g;
+    g.Scale = std::min(Band.width() / DrawingWidth, Band.height() / DrawingHeight);
+    const QPointF origin((Band.width() - DrawingWidth * g.Scale) / 2.0,
+                         (Band.height() - DrawingHeight * g.Scale) / 2.0);
+    const auto place = [&](const QRectF& design) {
+        return QRectF(origin + design.topLeft() * g.Scale, design.size() * g.Scale);
+    };
+    g.BusY = origin.y() + DrawingBusY * g.Scale;
+    g.Generator = place(DesignGenerator);
+    g.Gear = place(DesignGear);
+    g.Load = place(DesignLoad);
+    g.Mains = place(DesignMains);
+    g.GensetBreaker = place(DesignGensetBreaker);
+    g.MainsBreaker = place(DesignMainsBreaker);
+    g.LedGenset = place(DesignLedGenset);
+    g.LedGCB = place(DesignLedGCB);
+    g.LedMCB = place(DesignLedMCB);
+    g.LedMains = place(DesignLedMains);
+    g.Junction = origin + DesignJunction * g.Scale;
+    g.Drawing = place(QRectF(0, 0, DrawingWidth, DrawingHeight));
+    return g;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TDiagramBreaker::TDiagramBreaker(TLineType ClosedType, QWidget* Parent)
+    : QWidget(Parent), FClosedType(ClosedType) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TDiagramBreaker::SetClosed(bool Closed) {
+    const TLineType type = Closed ? FClosedType : Diagonal;
+    if (type == FLineType)
+        return;
+    FLineType = type;
+    setAccessibleDescription(Closed ? QStringLiteral("fechada") : QStringLiteral("aberta"));
+    update();
+}
+
+namespace {
+// The contacts of a breaker, at a fifth of its width from either end, on the bus.
+QPointF BreakerContact(const QRectF& Breaker, bool Right) {
+    return {Breaker.left() + (Right ? 0.8 : 0.2) * Breaker.width(), Breaker.center().y()};
+}
+} // namespace
+
+void TDiagramBreaker::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect());
+    const qreal scale = box.width() / DesignGensetBreaker.width();
+    const QPointF left = BreakerContact(box, false);
+    const QPointF right = BreakerContact(box, true);
+    painter.setPen(QPen(White(), DesignLineWidth * scale, Qt::SolidLine, Qt::RoundCap));
+    if (IsClosed()) {
+        painter.drawLine(left, right);
+    } else {
+        // Lifted from the left contact: the gap to the right contact shows the breaker open.
+        const qreal length = right.x() - left.x();
+        const qreal angle = 28.0 * M_PI / 180.0;
+        painter.drawLine(left, left + QPointF(length * std::cos(angle), -length * std::sin(angle)));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(White());
+    const qreal radius = DesignDotRadius * scale;
+    painter.drawEllipse(left, radius, radius);
+    painter.drawEllipse(right, radius, radius);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TDiagramBand::TDiagramBand(QWidget* Parent) : QWidget(Parent) {
+    InitTelvaroResources();
+    setObjectName(QStringLiteral("lytPanel"));
+    const auto picture = [this](const char* name, const char* path, const QString& accessible) {
+        auto* box = new TfraPictureBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAccessibleName(accessible);
+        box->SetPicture(TPicture::FromSvg(QString::fromLatin1(path)));
+        return box;
+    };
+    Image2 = picture("Image2", TelvaroPictures::DiagramGenerator, QStringLiteral("Gerador"));
+    Image3 = picture("Image3", TelvaroPictures::DiagramLoad, QStringLiteral("Carga"));
+    Image4 = picture("Image4", TelvaroPictures::DiagramMains, QStringLiteral("Rede"));
+    Line6 = new TDiagramBreaker(TDiagramBreaker::Right, this);
+    Line6->setObjectName(QStringLiteral("Line6"));
+    Line6->setAccessibleName(QStringLiteral("Chave do gerador"));
+    Line3 = new TDiagramBreaker(TDiagramBreaker::Bottom, this);
+    Line3->setObjectName(QStringLiteral("Line3"));
+    Line3->setAccessibleName(QStringLiteral("Chave da rede"));
+    const auto lamp = [this](const char* name, const QString& accessible) {
+        auto* led = new TfraLedZelk(this);
+        led->setObjectName(QString::fromLatin1(name));
+        led->setAccessibleName(accessible);
+        return led;
+    };
+    LedGenset = lamp("LedGenset", QStringLiteral("Tensão do gerador"));
+    LedGCB = lamp("LedGCB", QStringLiteral("Chave do gerador fechada"));
+    LedMCB = lamp("LedMCB", QStringLiteral("Chave da rede fechada"));
+    LedMains = lamp("LedMains", QStringLiteral("Tensão da rede"));
+    // Drawn over the generator, so created after it.
+    Image1 = new TfraTurningPicture(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Motor funcionando"));
+    Image1->SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramGear)));
+    Image1->hide();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize TDiagramBand::sizeHint() const {
+    return {static_cast<int>(DrawingWidth), static_cast<int>(DrawingHeight)};
+}
+
+QSize TDiagramBand::minimumSizeHint() const {
+    return {static_cast<int>(DrawingWidth * 0.7), static_cast<int>(DrawingHeight * 0.7)};
+}
+
+void TDiagramBand::resizeEvent(QResizeEvent*) {
+    const TDiagramGeometry g = DiagramGeometry(size());
+    Image2->setGeometry(g.Generator.toRect());
+    Image1->setGeometry(g.Gear.toRect());
+    Image3->setGeometry(g.Load.toRect());
+    Image4->setGeometry(g.Mains.toRect());
+    Line6->setGeometry(g.GensetBreaker.toRect());
+    Line3->setGeometry(g.MainsBreaker.toRect());
+    LedGenset->setGeometry(g.LedGenset.toRect());
+    LedGCB->setGeometry(g.LedGCB.toRect());
+    LedMCB->setGeometry(g.LedMCB.toRect());
+    LedMains->setGeometry(g.LedMains.toRect());
+}
+
+void TDiagramBand::paintEvent(QPaintEvent*) {
+    const TDiagramGeometry g = DiagramGeometry(size());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(White(), DesignLineWidth * g.Scale, Qt::SolidLine, Qt::FlatCap));
+    // The bus runs from the generator's rim to the mains' arm through the breakers' contacts; the
+    // breakers draw only their blades and contacts over it.
+    const qreal y = g.BusY;
+    const QPointF generator(g.Generator.left() + g.Generator.width() * GeneratorRim, y);
+    const QPointF mains(g.Mains.left() + g.Mains.width() * MainsArm, y);
+    painter.drawLine(generator, BreakerContact(g.GensetBreaker, false));
+    painter.drawLine(BreakerContact(g.GensetBreaker, true), BreakerContact(g.MainsBreaker, false));
+    painter.drawLine(BreakerContact(g.MainsBreaker, true), mains);
+    painter.drawLine(g.Junction, QPointF(g.Junction.x(), g.Load.top() + g.Load.height() * LoadBase));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(White());
+    const qreal radius = DesignDotRadius * g.Scale;
+    painter.drawEllipse(g.Junction, radius, radius);
+}
+
+// ---------------------------------------------------------------------------------------------------------
 
 TfraStatusSystemOverview::TfraStatusSystemOverview(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("fraStatusSystemOverview1"));
     auto* layout = new QVBoxLayout(this);
-    FSupervision = new QLabel(this);
-    FSupervision->setObjectName(QStringLiteral("lblMainsSupervision"));
-    layout->addWidget(FSupervision);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    BuildColumns();
+    BuildButtons();
+}
+
+void TfraStatusSystemOverview::BuildColumns() {
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("lytTop"));
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    GridLayout3 = new QWidget(top);
+    GridLayout3->setObjectName(QStringLiteral("GridLayout3"));
+    auto* grid = new QHBoxLayout(GridLayout3);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    topLayout->addStretch(1);
+    topLayout->addWidget(GridLayout3);
+    topLayout->addStretch(1);
+
+    lytPanel = new TDiagramBand(this);
+
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("lytBottom"));
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+
+    for (std::size_t i = 0; i < ColumnSpecs.size(); ++i) {
+        const TColumnSpec& spec = ColumnSpecs[i];
+        QWidget* parent = spec.Top ? GridLayout3 : bottom;
+        auto* cell = new QWidget(parent);
+        cell->setObjectName(QString::fromLatin1(spec.Layout));
+        cell->setFixedWidth(ColumnWidth);
+        cell->setMinimumHeight(ColumnHeight);
+        auto* cellLayout = new QVBoxLayout(cell);
+        cellLayout->setContentsMargins(4, 0, 4, 0);
+        cellLayout->setSpacing(0);
+        auto* caption = new QLabel(QString::fromUtf8(spec.Caption), cell);
+        caption->setObjectName(QString::fromLatin1(spec.Layout) + QStringLiteral("Caption"));
+        caption->setAlignment(spec.Top ? Qt::AlignHCenter | Qt::AlignVCenter
+                                       : Qt::AlignRight | Qt::AlignVCenter);
+        PaintWhiteText(caption, CaptionPixelSize, true);
+        auto* values = new TfraStatusMeasureThreeValues(cell);
+        values->setObjectName(QString::fromLatin1(spec.Values));
+        values->setAccessibleName(QString::fromUtf8(spec.Caption));
+        cellLayout->addWidget(caption);
+        cellLayout->addWidget(values, 1);
+        if (spec.Type == Frequency)
+            values->ShowOne();
+        if (spec.Top) {
+            grid->addWidget(cell);
+        } else {
+            // The bottom columns keep their places under the generator and the mains when one is hidden.
+            QSizePolicy policy = cell->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            cell->setSizePolicy(policy);
+            if (static_cast<TDiagramColumn>(i) == Col::MainsFreq)
+                bottomLayout->addStretch(1);
+            bottomLayout->addWidget(cell);
+        }
+        FColumns[i] = {cell, values};
+    }
+
+    auto* own = static_cast<QVBoxLayout*>(layout());
+    own->addWidget(top);
+    own->addWidget(lytPanel, 1);
+    own->addWidget(bottom);
+}
+
+void TfraStatusSystemOverview::BuildButtons() {
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("Rectangle1"));
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(StatusColors::ButtonBarArgb));
+    bar->setPalette(palette);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setObjectName(QStringLiteral("Layout11"));
+    barLayout->setContentsMargins(8, 6, 8, 6);
+    barLayout->setSpacing(6);
+    barLayout->addStretch(1);
+    const auto place = [&](QWidget* button, const char* name, QSize size) {
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedSize(size);
+        barLayout->addWidget(button, 0, Qt::AlignVCenter);
+    };
+    const QSize doubleSize(73, 86);
+    const QSize singleSize(70, 38);
+    fraBtnMotor = new TfraCommandDoubleButtonMotor(bar);
+    place(fraBtnMotor, "fraBtnMotor", doubleSize);
+    fraBtnGMG = new TfraCommandDoubleButtonSwitch(bar);
+    place(fraBtnGMG, "fraBtnGMG", doubleSize);
+    fraBtnMains = new TfraCommandDoubleButtonSwitch(bar);
+    place(fraBtnMains, "fraBtnMains", doubleSize);
+    barLayout->addSpacing(24);
+    fraBtnTest = new TfraCommandButton(bar);
+    place(fraBtnTest, "fraBtnTest", singleSize);
+    fraBtnAutomatic = new TfraCommandButton(bar);
+    place(fraBtnAutomatic, "fraBtnAutomatic", singleSize);
+    fraBtnManual = new TfraCommandButton(bar);
+    place(fraBtnManual, "fraBtnManual", singleSize);
+    fraBtnInhibited = new TfraCommandButton(bar);
+    place(fraBtnInhibited, "fraBtnInhibited", singleSize);
+    barLayout->addStretch(1);
+    layout()->addWidget(bar);
+}
+
+TfraStatusMeasureThreeValues* TfraStatusSystemOverview::Column(TDiagramColumn Which) const {
+    return FColumns[IndexOf(Which)].Values;
+}
+
+QWidget* TfraStatusSystemOverview::ColumnLayout(TDiagramColumn Which) const {
+    return FColumns[IndexOf(Which)].Layout;
+}
+
+bool TfraStatusSystemOverview::IsShown(TDiagramColumn Which) const {
+    return !ColumnLayout(Which)->isHidden();
+}
+
+void TfraStatusSystemOverview::HideColumn(TDiagramColumn Which) {
+    ColumnLayout(Which)->hide();
 }
 
 void TfraStatusSystemOverview::Init(TProductCode ProductCode, TNotifyCommand OnCommand) {
     FProductCode = ProductCode;
-    FOnCommand = std::move(OnCommand);
+    fraBtnAutomatic->Init(QStringLiteral("Automático"), DC_AUTO, OnCommand);
+    fraBtnManual->Init(QStringLiteral("Manual"), DC_MANUAL, OnCommand);
+    fraBtnInhibited->Init(QStringLiteral("Inibido"), DC_INHIBITED, OnCommand);
+    fraBtnTest->Init(QStringLiteral("Teste"), DC_TEST, OnCommand);
+    fraBtnMotor->Init(BT_MOTOR, QStringLiteral("MOTOR"), OnCommand, OnCommand, DC_ENGINE_START,
+                      DC_ENGINE_STOP);
+    fraBtnGMG->Init(BT_GENSET, QStringLiteral("GMG"), OnCommand, OnCommand, DC_GCB_ON, DC_GCB_OFF);
+    fraBtnMains->Init(BT_MAINS, QStringLiteral("REDE"), OnCommand, OnCommand, DC_MCB_ON, DC_MCB_OFF);
+    fraBtnTest->hide();
+    HideColumn(Col::MainsFreq);
+
+    switch (ModelOf(ProductCode).DiagramColumns) {
+    case TDiagramColumns::LoadOnly:
+        for (Col column : {Col::MainsLineNeutral, Col::GensetLineNeutral, Col::PowerActive,
+                           Col::PowerReactive, Col::PowerApparent, Col::PowerFactor, Col::PowerTotal})
+            HideColumn(column);
+        Column(Col::Load)->ShowOne();
+        Column(Col::GensetLineLine)->ShowOne();
+        break;
+    case TDiagramColumns::LoadAndApparent:
+        for (Col column : {Col::PowerActive, Col::PowerReactive, Col::PowerFactor, Col::PowerTotal})
+            HideColumn(column);
+        Column(Col::PowerApparent)->ShowOne();
+        FApparentOneValue = true;
+        break;
+    case TDiagramColumns::WithoutApparentAndTotal:
+        HideColumn(Col::PowerApparent);
+        HideColumn(Col::PowerTotal);
+        break;
+    case TDiagramColumns::CompleteWithTest:
+        fraBtnTest->show();
+        break;
+    case TDiagramColumns::Complete:
+        break;
+    }
+
+    // The design shows both voltages present until the controller says otherwise.
+    lytPanel->LedGenset->SetLed_State(LED_ON);
+    lytPanel->LedMains->SetLed_State(LED_ON);
+    lytPanel->LedGCB->SetLed_State(LED_OFF);
+    lytPanel->LedMCB->SetLed_State(LED_OFF);
+}
+
+void TfraStatusSystemOverview::Set_Sources(TProductCode ProductCode, bool ExtendedIdentification) {
+    const auto read = CompleteStatusReadFor(ProductCode, ExtendedIdentification);
+    const TModelBlockLayout layout =
+        read ? DiagramFeedFor(ProductCode, ExtendedIdentification, read->Count) : TModelBlockLayout::None;
+    const TDiagramColumnSet fed =
+        ColumnsFedBy(layout, StatusRecordIsComplete(ProductCode, ExtendedIdentification));
+    for (std::size_t i = 0; i < DiagramColumnCount; ++i) {
+        const auto column = static_cast<TDiagramColumn>(i);
+        if (!fed.contains(column))
+            HideColumn(column);
+    }
 }
 
 void TfraStatusSystemOverview::Set_Mains_Supervision_Type(TMainsSupervisionType Type,
                                                           TProductCode ProductCode) {
     FMainsSupervisionType = Type;
     FProductCode = ProductCode;
-    FSupervision->setText(Type == THREE_PHASE_SUPERVISION ? QStringLiteral("Rede: trifásica")
-                                                          : QStringLiteral("Rede: monofásica"));
+    const bool three = Type == THREE_PHASE_SUPERVISION;
+    const auto apply = [three](TfraStatusMeasureThreeValues* column) {
+        if (three)
+            column->ShowThree();
+        else
+            column->ShowOne();
+    };
+    switch (ModelOf(ProductCode).SupervisedColumns) {
+    case TSupervisedColumns::MainsLine:
+        apply(Column(Col::MainsLineLine));
+        break;
+    case TSupervisedColumns::MainsGensetAndLoad:
+        apply(Column(Col::MainsLineLine));
+        apply(Column(Col::GensetLineLine));
+        apply(Column(Col::Load));
+        break;
+    case TSupervisedColumns::None:
+        break;
+    }
+}
+
+void TfraStatusSystemOverview::UpdateLampsAndButtons(const TControllerRegisters& Registers,
+                                                     bool JaxeQuorButtons, bool TestLamp) {
+    const TControllerLeds leds = Registers.LEDs_Status();
+    const auto on = [&leds](TLedBit bit) { return leds.Get_Led_State(bit); };
+    fraBtnAutomatic->Update(on(LED_AUTO));
+    fraBtnManual->Update(on(LED_MANUAL));
+    fraBtnInhibited->Update(on(LED_INHIBITED));
+    if (TestLamp)
+        fraBtnTest->Update(on(LED_TEST));
+    TDiagramBand& band = *lytPanel;
+    band.Image1->setVisible(on(LED_ENGINE_RUNNING));
+    band.Image1->SetTurnPeriodMs(
+        Registers.Controller_Status().Get_Status_Bit(StatusBitSlowGear) ? GearPeriodSlowMs : GearPeriodMs);
+    band.LedMains->SetLed_State(on(LED_MAINS_OK) ? LED_ON : LED_OFF);
+    band.LedGenset->SetLed_State(on(LED_GENSET_OK) ? LED_ON : LED_OFF);
+    band.LedGCB->SetLed_State(on(LED_GCB_CLOSED) ? LED_ON : LED_OFF);
+    band.Line6->SetClosed(on(LED_GCB_CLOSED));
+    band.LedMCB->SetLed_State(on(LED_MCB_CLOSED) ? LED_ON : LED_OFF);
+    band.Line3->SetClosed(on(LED_MCB_CLOSED));
+    if (JaxeQuorButtons) {
+        for (TfraCommandDoubleButton* button : {fraBtnMotor, fraBtnGMG, fraBtnMains})
+            button->Update_Jaxe_Quor(leds);
+    } else {
+        const bool withoutInterlock = ModelOf(Registers.Get_Product_Code()).DiagramWithoutInterlock;
+        for (TfraCommandDoubleButton* button : {fraBtnMotor, fraBtnGMG, fraBtnMains})
+            button->Update_Q71_Vanta(leds, withoutInterlock);
+    }
+}
+
+void TfraStatusSystemOverview::Update(const TControllerRegisters& Controller_Registers) {
+    UpdateLampsAndButtons(Controller_Registers, false, false);
+    const TControllerRegisters& r = Controller_Registers;
+    const auto v = [&r](int index) { return r.GetRegisterValueByIndex(index); };
+    // A register the record does not hold (the small read has 30) leaves its column as it was.
+    const auto has = [&r](std::initializer_list<int> indexes) {
+        for (int index : indexes)
+            if (!r.HasRegisterValueByIndex(index))
+                return false;
+        return true;
+    };
+    if (IsShown(Col::MainsLineNeutral) && has({44, 45, 46}))
+        Column(Col::MainsLineNeutral)->Update(v(44), v(45), v(46), Mains_Line_Neutral);
+    if (has({2, 3, 4}))
+        Column(Col::MainsLineLine)->Update(v(2), v(3), v(4), Mains_Line_Line);
+    if (has({5, 6, 7}))
+        Column(Col::GensetLineLine)->Update(v(5), v(6), v(7), Genset_Line_Line);
+    if (IsShown(Col::GensetLineNeutral) && has({47, 48, 49}))
+        Column(Col::GensetLineNeutral)->Update(v(47), v(48), v(49), Genset_Line_Neutral);
+    if (has({8, 9, 10}))
+        Column(Col::Load)->Update(v(8), v(9), v(10), Load_Line_Neutral);
+    if (IsShown(Col::PowerApparent)) {
+        // The one-value column shows the total; three values are the phases' own apparent powers.
+        if (FApparentOneValue && has({58}))
+            Column(Col::PowerApparent)->Update(v(58) / 10.0F, 0, 0, Power_Apparent);
+        else if (!FApparentOneValue && has({32, 33, 34, 36, 37, 38}))
+            Column(Col::PowerApparent)
+                ->Update(v(100) / 10.0F, v(101) / 10.0F, v(102) / 10.0F, Power_Apparent);
+    }
+    if (has({32, 33, 34}))
+        Column(Col::PowerActive)->Update(v(32) / 10.0F, v(33) / 10.0F, v(34) / 10.0F, Power_True);
+    if (has({36, 37, 38}))
+        Column(Col::PowerReactive)->Update(v(36) / 10.0F, v(37) / 10.0F, v(38) / 10.0F, Power_Reactive);
+    if (has({40, 41, 42}))
+        Column(Col::PowerFactor)->Update(v(40) / 100.0F, v(41) / 100.0F, v(42) / 100.0F, Power_Factor);
+    if (has({30, 56, 57, 58}))
+        Column(Col::PowerTotal)->UpdateTotal(v(30) / 10.0F, v(56) / 10.0F, v(58) / 10.0F, v(57) / 100.0F);
+    if (has({11}))
+        Column(Col::GensetFreq)->Update(v(11) / 10.0F, 0, 0, Frequency);
+}
+
+void TfraStatusSystemOverview::Update_Q71Vanta(const TQ71Vanta_Registers& Q71Vanta_Regs,
+                                               const TControllerRegisters& Controller_Registers) {
+    UpdateLampsAndButtons(Controller_Registers, false, true);
+    const auto v = [&Q71Vanta_Regs](int index) { return static_cast<float>(Q71Vanta_Regs.Get_Value(index)); };
+    Column(Col::MainsLineNeutral)->Update(v(3), v(4), v(5), Mains_Line_Neutral);
+    Column(Col::MainsLineLine)->Update(v(6), v(7), v(8), Mains_Line_Line);
+    Column(Col::GensetLineLine)->Update(v(13), v(14), v(15), Genset_Line_Line);
+    Column(Col::GensetLineNeutral)->Update(v(10), v(11), v(12), Genset_Line_Neutral);
+    Column(Col::Load)->Update(v(17), v(18), v(19), Load_Line_Neutral);
+    Column(Col::PowerActive)->Update(v(20) / 10.0F, v(21) / 10.0F, v(22) / 10.0F, Power_True);
+    Column(Col::PowerReactive)->Update(v(23) / 10.0F, v(24) / 10.0F, v(25) / 10.0F, Power_Reactive);
+    Column(Col::PowerApparent)->Update(v(26) / 10.0F, v(27) / 10.0F, v(28) / 10.0F, Power_Apparent);
+    Column(Col::PowerFactor)->Update(v(29) / 100.0F, v(30) / 100.0F, v(31) / 100.0F, Power_Factor);
+    Column(Col::PowerTotal)->UpdateTotal(v(32) / 10.0F, v(33) / 10.0F, v(34) / 10.0F, v(35) / 100.0F);
+    Column(Col::GensetFreq)->Update(v(16) / 10.0F, 0, 0, Frequency);
+}
+
+void TfraStatusSystemOverview::Update_Q71Jaxe(const TQ71Jaxe_Registers& Q71Jaxe_Quor_Regs,
+                                              const TControllerRegisters& Controller_Registers) {
+    UpdateLampsAndButtons(Controller_Registers, true, false);
+    const TQ71Jaxe_Registers& regs = Q71Jaxe_Quor_Regs;
+    const auto v = [&regs](int index) { return static_cast<float>(regs.Get_Value(index)); };
+    const auto s = [&regs](int index) { return static_cast<float>(regs.Get_Signed_Value(index)); };
+    Column(Col::MainsLineNeutral)->Update(v(0), v(1), v(2), Mains_Line_Neutral);
+    Column(Col::MainsLineLine)->Update(v(6), v(7), v(8), Mains_Line_Line);
+    Column(Col::GensetLineLine)->Update(v(9), v(10), v(11), Genset_Line_Line);
+    Column(Col::GensetLineNeutral)->Update(v(3), v(4), v(5), Genset_Line_Neutral);
+    Column(Col::Load)->Update(v(15), v(16), v(17), Load_Line_Neutral);
+    Column(Col::PowerActive)->Update(s(19) / 10.0F, s(20) / 10.0F, s(21) / 10.0F, Power_True);
+    Column(Col::PowerReactive)->Update(s(24) / 10.0F, s(25) / 10.0F, s(26) / 10.0F, Power_Reactive);
+    Column(Col::PowerApparent)->Update(s(29) / 100.0F, s(30) / 100.0F, s(31) / 100.0F, Power_Apparent);
+    Column(Col::PowerFactor)->Update(s(34) / 100.0F, s(35) / 100.0F, s(36) / 100.0F, Power_Factor);
+    Column(Col::PowerTotal)->UpdateTotal(v(22) / 10.0F, v(27) / 10.0F, v(32) / 10.0F, v(37) / 100.0F);
+}
+
+void TfraStatusSystemOverview::Update_Q71_Orvane(const TQ71Jaxe_Quor_Registers& Q71_Orvane_Regs,
+                                                 const TControllerRegisters& Controller_Registers) {
+    UpdateLampsAndButtons(Controller_Registers, false, false);
+    const TQ71Jaxe_Quor_Registers& regs = Q71_Orvane_Regs;
+    const auto v = [&regs](int index) { return static_cast<float>(regs.Get_Value(index)); };
+    const auto s = [&regs](int index) { return static_cast<float>(regs.Get_Signed_Value(index)); };
+    Column(Col::MainsLineNeutral)->Update(v(0), v(1), v(2), Mains_Line_Neutral);
+    Column(Col::MainsLineLine)->Update(v(6), v(7), v(8), Mains_Line_Line);
+    Column(Col::GensetLineLine)->Update(v(9), v(10), v(11), Genset_Line_Line);
+    Column(Col::GensetLineNeutral)->Update(v(3), v(4), v(5), Genset_Line_Neutral);
+    Column(Col::Load)->Update(v(12), v(13), v(14), Load_Line_Neutral);
+    Column(Col::PowerActive)->Update(s(34) / 10.0F, s(35) / 10.0F, s(36) / 10.0F, v(48) / 10.0F, Power_True);
+    Column(Col::PowerReactive)
+        ->Update(s(39) / 10.0F, s(40) / 10.0F, s(41) / 10.0F, v(49) / 10.0F, Power_Reactive);
+    Column(Col::PowerFactor)
+        ->Update(s(42) / 100.0F, s(43) / 100.0F, s(44) / 100.0F, v(45) / 100.0F, Power_Factor);
 }

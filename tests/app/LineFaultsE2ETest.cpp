@@ -3,6 +3,8 @@
 #include "Frame.Params.Controller.Plain.h"
 #include "ShellE2EFixture.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <memory>
 
@@ -88,10 +90,19 @@ TEST_F(LineFaults, RefusedIdentificationReadsEndTheConnectionNamingTheAddress) {
 }
 
 TEST_F(LineFaults, OneStatusBlockWithAnUnknownProductCodeDoesNotStopPolling) {
-    Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--set"), QStringLiteral("19001=77@4000"),
-                                           QStringLiteral("--set"), QStringLiteral("19001=1@4400")});
+    // The product code reads 77 for a moment, then 1 again.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("code.txt"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("at 4000 ms set 19001=77\nat 4400 ms set 19001=1\n");
+    file.close();
+    Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script});
+    const std::size_t before = simulator.Requests().size();
     ASSERT_TRUE(WaitUntil(
-        [&] { return !simulator.Requests().empty() && simulator.Requests().back().ms > 6000; }, 10000));
+        [&] { return !simulator.Requests().empty() && simulator.Requests().back().ms > 7000; }, 12000));
+    EXPECT_GT(simulator.Requests().size(), before + 10) << "polling went on";
     EXPECT_EQ(window->ConnectionState() == CS_GET_STATUS_SMALL ||
                   window->ConnectionState() == CS_GET_STATUS_COMPLETE,
               true);

@@ -46,6 +46,41 @@ TEST(Models, GaugeScreenByFamilyAndProductCode) {
         EXPECT_EQ(ChoosesGaugeScreen(c.extended, c.family, c.code), c.gauge) << c.family << " " << c.code;
 }
 
+// Which layout feeds the one-line diagram for an answer: a model's own block only at its exact length
+// (and the Q71Jaxe block only without the extended identification block); the status record otherwise.
+TEST(Models, DiagramFeedByProductCodeAndBlockLength) {
+    using L = TModelBlockLayout;
+    struct Case {
+        TProductCode code;
+        bool extended;
+        std::size_t length;
+        L layout;
+    };
+    const Case cases[] = {
+        {9, false, 59, L::Orvane_2_00}, {9, true, 59, L::Orvane_2_00}, {9, false, 58, L::None},
+        {9, false, 30, L::None},        {10, false, 61, L::Q71Vanta},  {10, false, 60, L::None},
+        {10, false, 30, L::None},       {12, false, 60, L::Q71Jaxe},   {12, true, 60, L::None},
+        {12, false, 30, L::None},       {6, false, 54, L::None},       {11, false, 60, L::None},
+        {1, false, 30, L::None},        {7, false, 30, L::None},       {15, false, 60, L::None},
+        {302, false, 60, L::None},      {8, false, 59, L::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DiagramFeedFor(c.code, c.extended, c.length), c.layout)
+            << c.code << " " << c.extended << " " << c.length;
+}
+
+TEST(Models, StatusRecordCompleteOnlyWithTheSixtyRegisterRead) {
+    const std::pair<TProductCode, bool> complete[] = {{15, false}, {302, false}, {11, true},
+                                                      {12, true},  {14, true},   {302, true}};
+    const std::pair<TProductCode, bool> small[] = {{1, false}, {7, true},  {5, false},  {6, false},
+                                                   {9, false}, {10, true}, {11, false}, {12, false},
+                                                   {13, true}, {14, false}};
+    for (const auto& [code, extended] : complete)
+        EXPECT_TRUE(StatusRecordIsComplete(code, extended)) << code << " " << extended;
+    for (const auto& [code, extended] : small)
+        EXPECT_FALSE(StatusRecordIsComplete(code, extended)) << code << " " << extended;
+}
+
 TEST(Models, ReadBackExceptionOnlyForProductTwelve) {
     EXPECT_EQ(ReadBackExceptionIndex(12, false), std::optional<std::size_t>(86));
     EXPECT_EQ(ReadBackExceptionIndex(12, true), std::optional<std::size_t>(82));

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSerialPort>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -377,6 +379,29 @@ TEST_F(ClientE2E, TheSimulatorComesBackAfterTheAdapterIsReplugged) {
     ASSERT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
     // The controller kept its registers while the line was away.
     ExpectRegisters(Read(320, 1), 320, {7});
+}
+
+// The script changes the registers the client reads: at once on the first request, later on the clock,
+// and when a write stores the value a step waits for (in the same register or in a block).
+TEST_F(ClientE2E, TheScriptChangesRegistersOnTimeAndOnWrites) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("script.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("at 0 ms set 19017=0x0001\n"
+               "at 400 ms setbits 19017=0x0100\n"
+               "on write 19108=2 set 19017=0x0002 19021=0x0040\n"
+               "on write 11111=80 after 100 ms clearbits 19021=0x0040\n");
+    file.close();
+    Connect({"--script", path});
+
+    ExpectRegisters(Read(19017, 1), 19017, {0x0001});
+    ASSERT_TRUE(WaitUntil([&] { return Read(19017, 1).registers[19017] == 0x0101; }, 5000));
+    EXPECT_EQ(WriteSingle(19108, 2).kind, "write");
+    ExpectRegisters(Read(19017, 5), 19017, {0x0002, 0, 0, 2, 0x0040});
+    EXPECT_EQ(WriteMultiple(11110, {0, 80}).kind, "multiple");
+    ASSERT_TRUE(WaitUntil([&] { return Read(19021, 1).registers[19021] == 0; }, 5000));
 }
 
 } // namespace

@@ -48,6 +48,12 @@ QString SimulatorHarness::FixturePath(const QString& fixture) {
     return QDir(QStringLiteral(TELVARO_CTLSIM_FIXTURES)).filePath(fixture);
 }
 
+QString SimulatorHarness::ScriptPath(const QString& script) {
+    if (QFileInfo(script).isAbsolute())
+        return script;
+    return QDir(QStringLiteral(TELVARO_CTLSIM_SCRIPTS)).filePath(script);
+}
+
 std::vector<std::uint16_t> SimulatorHarness::FixtureImage(const QString& fixture) {
     std::string error;
     auto image = ctlsim::LoadFixture(FixturePath(fixture).toStdString(), error);

@@ -52,6 +52,8 @@ public:
     bool Replug();
 
     static QString FixturePath(const QString& fixture);
+    // A script of the scripts folder (tools/ctlsim/scripts), or a path, for the option --script.
+    static QString ScriptPath(const QString& script);
     // Registers 0 to 21000 as the fixture file gives them; empty when it cannot be read.
     static std::vector<std::uint16_t> FixtureImage(const QString& fixture);
 

@@ -15,7 +15,8 @@ TEST(Pictures, EveryCompiledPictureLoads) {
     for (const char* required :
          {TelvaroPictures::FrameDefault, TelvaroPictures::NeedleDefault, TelvaroPictures::LogoDefault,
           TelvaroPictures::ScaleTypeDefault, TelvaroPictures::ToolConnect, TelvaroPictures::ToolSettings,
-          TelvaroPictures::ToolDisconnect, TelvaroPictures::IconFuel}) {
+          TelvaroPictures::ToolDisconnect, TelvaroPictures::IconFuel, TelvaroPictures::DiagramGear,
+          TelvaroPictures::StatusFault, TelvaroPictures::StatusWarning, TelvaroPictures::LogoQ71Jaxe}) {
         EXPECT_TRUE(pictures.contains(QString::fromLatin1(required))) << required;
     }
     for (const QString& path : pictures) {
@@ -35,7 +36,12 @@ TEST(Pictures, SizesTheComponentsExpect) {
         {TelvaroPictures::BreakerClose, {60, 60}},    {TelvaroPictures::BreakerOpen, {60, 60}},
         {TelvaroPictures::IconTemperature, {72, 72}}, {TelvaroPictures::IconBattery, {72, 72}},
         {TelvaroPictures::IconEngine, {72, 72}},      {TelvaroPictures::IconOil, {72, 72}},
-        {TelvaroPictures::IconFuel, {72, 72}},
+        {TelvaroPictures::IconFuel, {72, 72}},        {TelvaroPictures::DiagramGenerator, {80, 80}},
+        {TelvaroPictures::DiagramLoad, {80, 80}},     {TelvaroPictures::DiagramMains, {80, 80}},
+        {TelvaroPictures::DiagramGear, {32, 32}},     {TelvaroPictures::StatusFault, {64, 64}},
+        {TelvaroPictures::StatusWarning, {64, 64}},   {TelvaroPictures::LogoQ71Jax, {240, 40}},
+        {TelvaroPictures::LogoQ71Jaxe, {240, 40}},    {TelvaroPictures::LogoQ71Mirk, {240, 40}},
+        {TelvaroPictures::LogoQ71Vanta, {240, 40}},
     };
     for (const auto& [path, size] : sizes)
         EXPECT_EQ(QSvgRenderer(QString::fromLatin1(path)).defaultSize(), size) << path;

@@ -148,24 +148,4 @@ std::vector<std::uint8_t> DamageAnswer(const TFaultPlan& plan, const TFaultChoic
     return answer;
 }
 
-std::optional<TTimedSet> TTimedSet::Parse(const std::string& text) {
-    const auto equals = text.find('=');
-    const auto at = text.find('@');
-    if (equals == std::string::npos || at == std::string::npos || at < equals)
-        return std::nullopt;
-    auto whole = [](const std::string& part, long high) -> std::optional<long> {
-        char* end = nullptr;
-        const long value = std::strtol(part.c_str(), &end, 0);
-        if (part.empty() || *end != '\0' || value < 0 || value > high)
-            return std::nullopt;
-        return value;
-    };
-    const auto reg = whole(text.substr(0, equals), 21000);
-    const auto value = whole(text.substr(equals + 1, at - equals - 1), 0xFFFF);
-    const auto ms = whole(text.substr(at + 1), 1'000'000'000);
-    if (!reg || !value || !ms)
-        return std::nullopt;
-    return TTimedSet{static_cast<std::uint16_t>(*reg), static_cast<std::uint16_t>(*value), *ms, false};
-}
-
 } // namespace ctlsim

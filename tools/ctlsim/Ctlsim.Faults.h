@@ -59,17 +59,6 @@ struct TFaultPlan {
     int latencyMs = 0;
 };
 
-// A register the simulator changes by itself at a time after start (--set REG=VALUE@MS).
-struct TTimedSet {
-    std::uint16_t reg = 0;
-    std::uint16_t value = 0;
-    std::int64_t atMs = 0;
-    bool done = false;
-
-    // "REG=VALUE@MS"; nothing on a malformed text.
-    static std::optional<TTimedSet> Parse(const std::string& text);
-};
-
 // The faults chosen for one request.
 struct TFaultChoice {
     bool silent = false;

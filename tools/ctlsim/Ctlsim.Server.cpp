@@ -52,7 +52,10 @@ std::uint16_t WordAt(const std::uint8_t* bytes) {
 
 } // namespace
 
-TServer::TServer(TServerSettings settings) : FSettings(std::move(settings)), FStartNs(MonotonicNs()) {}
+TServer::TServer(TServerSettings settings) : FSettings(std::move(settings)), FStartNs(MonotonicNs()) {
+    if (FSettings.script)
+        FScript.emplace(*FSettings.script);
+}
 
 TServer::~TServer() {
     Detach();
@@ -149,12 +152,10 @@ void TServer::Handle(const std::uint8_t* query, int length) {
     }
     ++FRequestNumber;
     const std::int64_t elapsedNs = ElapsedNs();
-    // Registers due to change by now change before the request is served.
-    for (TTimedSet& set : FSettings.timedSets)
-        if (!set.done && set.atMs <= elapsedNs / 1'000'000) {
-            FMapping->tab_registers[set.reg] = set.value;
-            set.done = true;
-        }
+    // The script's clock starts with the first request, so its times count from the program's connect.
+    if (FScript && !FScript->Started())
+        FScript->Start(elapsedNs / 1'000'000);
+    RunScript(elapsedNs / 1'000'000);
     const TFaultChoice choice =
         ChooseFaults(FSettings.faults, request, FRequestNumber, elapsedNs / 1'000'000);
     Log(elapsedNs, request, choice.Tags());
@@ -165,6 +166,8 @@ void TServer::Handle(const std::uint8_t* query, int length) {
     else if (FSettings.faults.latencyMs > 0)
         SleepMs(FSettings.faults.latencyMs);
     std::vector<std::uint8_t> answer = BuildAnswer(query, length, choice.exception);
+    if (!answer.empty() && !choice.exception)
+        NoteWrites(query, length, ElapsedNs() / 1'000'000);
     if (choice.corruptWrite) {
         std::uint16_t& word = FMapping->tab_registers[*FSettings.faults.corruptWrite];
         word ^= 0x0001;
@@ -193,6 +196,34 @@ std::vector<std::uint8_t> TServer::BuildAnswer(const std::uint8_t* query, int le
     const ssize_t got = sent > 0 ? read(FCapture[0], answer.data(), answer.size()) : 0;
     answer.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return answer;
+}
+
+// Tells the script what a write stored, so that steps waiting for a command fire.
+void TServer::NoteWrites(const std::uint8_t* query, int length, std::int64_t nowMs) {
+    if (!FScript || length < 8)
+        return;
+    const std::uint8_t function = query[1];
+    const std::uint16_t start = WordAt(query + 2);
+    std::uint16_t count = 0;
+    if (function == 6)
+        count = 1;
+    else if (function == 16)
+        count = WordAt(query + 4);
+    for (std::uint32_t reg = start; reg < std::uint32_t{start} + count && reg < FSettings.image.size(); ++reg)
+        FScript->OnWrite(static_cast<std::uint16_t>(reg), FMapping->tab_registers[reg], nowMs);
+    RunScript(nowMs);
+}
+
+void TServer::RunScript(std::int64_t nowMs) {
+    if (!FScript)
+        return;
+    const std::span<std::uint16_t> registers(FMapping->tab_registers, FSettings.image.size());
+    for (const TScriptStep* step : FScript->TakeDue(nowMs)) {
+        for (const TAssignment& assignment : step->assignments)
+            Apply(assignment, registers);
+        std::printf("ctlsim: script line %d at %lld ms\n", step->line, static_cast<long long>(nowMs));
+    }
+    std::fflush(stdout);
 }
 
 std::string TServer::LogTime(std::int64_t elapsedNs) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Ctlsim.Faults.h"
+#include "Ctlsim.Script.h"
 
 #include <modbus.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ struct TServerSettings {
     bool logAnswers = false; // times to the microsecond, and a line when each answer's last byte is out
     std::vector<std::uint16_t> image;
     TFaultPlan faults;
-    std::vector<TTimedSet> timedSets;
+    std::optional<TScript> script;
 };
 
 // The Modbus RTU server on one serial device, 19200 8N1. Answers are built by libmodbus; the faults
@@ -45,6 +47,8 @@ private:
     std::vector<std::uint8_t> BuildAnswer(const std::uint8_t* query, int length, bool exception);
     void Log(std::int64_t elapsedNs, const TRequest& request, const std::string& tags);
     void LogAnswer(std::int64_t elapsedNs, std::size_t bytes);
+    void NoteWrites(const std::uint8_t* query, int length, std::int64_t nowMs);
+    void RunScript(std::int64_t nowMs);
     std::string LogTime(std::int64_t elapsedNs) const;
     std::size_t Write(const std::vector<std::uint8_t>& bytes, bool paced);
     std::int64_t ElapsedNs() const;
@@ -57,6 +61,7 @@ private:
     bool FAttached = false;
     unsigned FRequestNumber = 0;
     std::int64_t FStartNs = 0;
+    std::optional<TScriptRunner> FScript;
 };
 
 } // namespace ctlsim

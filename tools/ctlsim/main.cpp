@@ -1,6 +1,7 @@
 // ctlsim: a generator-set controller stand-in for tests and demos; see Usage below and tools/README.md.
 #include "Ctlsim.Faults.h"
 #include "Ctlsim.Fixture.h"
+#include "Ctlsim.Script.h"
 #include "Ctlsim.Server.h"
 
 #include <getopt.h>
@@ -25,6 +26,17 @@ SIGTERM or SIGINT ends it.
   --fixture FILE         register image: lines "START: v v ..." give consecutive registers from
                          START (decimal or 0x hex); '#' starts a comment; others hold 0
   --address N            server address, 1 to 247 (default 1)
+  --script FILE          register changes while serving, one step a line ('#' starts a comment):
+                           at T [ms] ACTION                  T ms after the first request
+                           on write REG=VALUE [after D [ms]] ACTION
+                                                             whenever a write (function 6 or 16)
+                                                             stores VALUE in REG, at once or D ms later
+                           repeat every P [ms]               the "at" steps again every P ms
+                         ACTION: "set REG=VALUE ...", "setbits REG=MASK ..." or "clearbits REG=MASK
+                         ...". Registers are addresses as requested (19017 is the LED word); numbers
+                         decimal or 0x hex. Each step applied prints "ctlsim: script line N at MS ms".
+                         Example: "at 3000 ms setbits 19017=0x0100" (engine running after 3 s),
+                         "on write 19108=2 set 19017=0x0002" (manual mode when the program asks)
   --log FILE             one line per request, flushed at once: "MS FUNCTION START COUNT [FAULTS]",
                          MS since start, COUNT the value written for function 6, FAULTS the names of
                          the faults applied to it
@@ -56,8 +68,6 @@ function and register let through, counted from 1), in that order. Examples: "#1
 Timing.
   --latency MS           answer every request MS after it (a slow controller); --late-ms replaces it
                          for the late answers
-  --set REG=VALUE@MS     from MS after start, register REG holds VALUE (changed before the next request
-                         is served); may be given several times
 )";
 
 void OnStopSignal(int) {
@@ -104,6 +114,7 @@ int main(int argc, char** argv) {
         OptDevice = 256,
         OptFixture,
         OptAddress,
+        OptScript,
         OptLog,
         OptLogAnswers,
         OptHelp,
@@ -123,12 +134,12 @@ int main(int argc, char** argv) {
         OptPace,
         OptCorruptWrite,
         OptLatency,
-        OptSet,
     };
     static const option options[] = {
         {"device", required_argument, nullptr, OptDevice},
         {"fixture", required_argument, nullptr, OptFixture},
         {"address", required_argument, nullptr, OptAddress},
+        {"script", required_argument, nullptr, OptScript},
         {"log", required_argument, nullptr, OptLog},
         {"log-answers", no_argument, nullptr, OptLogAnswers},
         {"help", no_argument, nullptr, OptHelp},
@@ -148,7 +159,6 @@ int main(int argc, char** argv) {
         {"pace", no_argument, nullptr, OptPace},
         {"corrupt-write", required_argument, nullptr, OptCorruptWrite},
         {"latency", required_argument, nullptr, OptLatency},
-        {"set", required_argument, nullptr, OptSet},
         {nullptr, 0, nullptr, 0},
     };
 
@@ -186,6 +196,10 @@ int main(int argc, char** argv) {
         }
         case OptAddress:
             ok = number(1, 247, settings.address);
+            break;
+        case OptScript:
+            settings.script = ctlsim::LoadScript(optarg, error);
+            ok = settings.script.has_value();
             break;
         case OptLog:
             settings.logPath = optarg;
@@ -267,15 +281,6 @@ int main(int argc, char** argv) {
         case OptLatency:
             ok = number(0, 60'000, faults.latencyMs);
             break;
-        case OptSet: {
-            auto set = ctlsim::TTimedSet::Parse(optarg);
-            ok = set.has_value();
-            if (ok)
-                settings.timedSets.push_back(*set);
-            else
-                error = std::string("bad timed change \"") + optarg + "\" (REG=VALUE@MS)";
-            break;
-        }
         default:
             return Fail("unknown option");
         }
