@@ -397,6 +397,7 @@ bool TShellConnection::LineIsQuiet() {
 void TShellConnection::StartDrain() {
     FDraining = true;
     FQuietSinceUs = FScheduler.NowUs();
+    FDrainCountedUs = FQuietSinceUs;
     // Whatever the client holds belongs to the request given up.
     ZelkModbusClient1.ResetLine();
     LineIsQuiet();
@@ -421,8 +422,15 @@ void TShellConnection::BytesReceived(std::span<const std::uint8_t> Bytes) {
     if (!FChannel || Bytes.empty())
         return;
     if (FDraining) {
-        // A late answer to a request already given up: dropped, and the quiet starts again.
-        FQuietSinceUs = FScheduler.NowUs();
+        // A late answer to a request already given up: dropped, and the quiet starts again. A line that
+        // never falls quiet (noise, a flood) fails a request for every second it keeps talking.
+        const std::int64_t now = FScheduler.NowUs();
+        FQuietSinceUs = now;
+        if (now - FDrainCountedUs >= std::int64_t{TZelkModbusClient::NoAnswerLimitMs} * UsPerMs) {
+            FDrainCountedUs = now;
+            if (!CountFailure(TFailure::NoAnswer))
+                return;
+        }
         LineIsQuiet();
         return;
     }

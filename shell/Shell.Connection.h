@@ -261,6 +261,7 @@ private:
     // sent until it has been quiet for the no-answer limit.
     bool FDraining = false;
     std::int64_t FQuietSinceUs = 0;
+    std::int64_t FDrainCountedUs = 0;
     bool FPollDeferred = false;
     std::int64_t FClientWatcherDueUs = 0;
 

@@ -569,4 +569,14 @@ TEST_F(ConnectionCore, AWriteEchoDoesNotEndARead) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ConnectionCore, ALineThatNeverFallsQuietEndsTheConnectionAsSilenceDoes) {
+    ConnectAndSettle();
+    // Noise every 5 ms from now on: no frame ever ends and the line is never quiet.
+    for (int ms = 0; ms < 30000; ms += 5)
+        clock.At(clock.NowUs() + std::int64_t{ms} * 1000, [&] { controller.Send({0x55}); });
+    clock.RunFor(30000);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_FALSE(connection.IsConnected());
+}
+
 } // namespace
