@@ -103,9 +103,8 @@ TEST_F(LineFaults, OneStatusBlockWithAnUnknownProductCodeDoesNotStopPolling) {
     ASSERT_TRUE(WaitUntil(
         [&] { return !simulator.Requests().empty() && simulator.Requests().back().ms > 7000; }, 12000));
     EXPECT_GT(simulator.Requests().size(), before + 10) << "polling went on";
-    EXPECT_EQ(window->ConnectionState() == CS_GET_STATUS_SMALL ||
-                  window->ConnectionState() == CS_GET_STATUS_COMPLETE,
-              true);
+    EXPECT_TRUE(window->ConnectionState() == CS_GET_STATUS_SMALL ||
+                window->ConnectionState() == CS_GET_STATUS_COMPLETE);
     EXPECT_EQ(window->Connection().ControllerRegisters().Get_Product_Code(), 1);
     EXPECT_TRUE(window->IsOnlinePageShown());
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();

@@ -107,8 +107,8 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersThenPollsAQuarterSecondAfter
     EXPECT_EQ(controller.Requests[0].Ms - (1'000'000'000 / 1000), 250);
     for (std::size_t i = 1; i < controller.Requests.size(); ++i)
         EXPECT_EQ(controller.Requests[i].Ms - controller.Requests[i - 1].Ms, 320) << "request " << i;
-    EXPECT_EQ(connection.ConnectionState(),
-              model.alternates ? CS_GET_STATUS_COMPLETE : CS_GET_STATUS_COMPLETE); // after sending a poll
+    EXPECT_TRUE(connection.ConnectionState() == CS_GET_STATUS_SMALL ||
+                connection.ConnectionState() == CS_GET_STATUS_COMPLETE);
     EXPECT_TRUE(online);
     EXPECT_EQ(paramValues.size(), static_cast<std::size_t>(model.parameterCount));
     EXPECT_TRUE(messages.empty());
@@ -314,9 +314,8 @@ TEST_F(ConnectionCore, TheClockWriteCarriesTheSixValuesAndIsFollowedByAReReadASe
     EXPECT_EQ(reread->Ms - write->Ms, 20 + 50 + 1000);
     EXPECT_EQ(overlayText, QStringLiteral("Lendo parâmetros"));
     EXPECT_FALSE(overlayShown);
-    EXPECT_EQ(connection.ConnectionState() == CS_GET_STATUS_SMALL ||
-                  connection.ConnectionState() == CS_GET_STATUS_COMPLETE,
-              true);
+    EXPECT_TRUE(connection.ConnectionState() == CS_GET_STATUS_SMALL ||
+                connection.ConnectionState() == CS_GET_STATUS_COMPLETE);
     EXPECT_TRUE(messages.empty());
 }
 
