@@ -226,6 +226,9 @@ constexpr std::array<TModelRow, 15> Rows{{
      .CompleteReadExtended = TStatusRead{20001, 54},
      .Texts = Texts::C,
      .File = Q71JaxeFile,
+     // Only a description built for code 6 itself reads its time words packed. The parameters page
+     // describes a code-6 controller's parameters for its page constant, code 12, so its time editors
+     // read minutes since midnight.
      .TimeLayout = Time::Packed,
      .Installation = JaxeQuorSources,
      .Logo = Logo::Q71Jaxe},

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // Called when the user changes the new value of an option editor; the page's change rule listens.
 using TNotifyChangeParameter = std::function<void()>;
@@ -52,3 +53,5 @@ public:
 
 // The binding between a parameter and its editor is the editor's name alone: "Reg" + (300 + ID).
 QString RegisterEditorName(int ID);
+// The parameter an editor of that name is bound to; none for any other name.
+std::optional<int> RegisterEditorID(const QString& Name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.Installation.h"
+#include "Controller.Models.h"
 #include "Controller.Version.h"
 #include "Params.File.h"
 #include "Params.Registers.Interf.h"
@@ -23,11 +24,17 @@ class TfraKeyValueBase;
 // The parameters page: it owns the maximum, minimum and value blocks read from the controller, the
 // descriptions of all parameters and the group frames, binds editors to parameters by name, pushes every
 // read into the editors and gathers the values to send or save. The base page has no groups and can be
-// shown as it is; a model's page derives from it, overrides the model operations and ends its
-// constructor with Build():
+// shown as it is; a model's page derives from it, names its kind, overrides the model operations and
+// ends its constructor with Build():
 //
 //   TfraControllerJax(QWidget* Parent, const TController_Version& Version)
-//       : TfraParamsController(Parent, Version) { Build(); }
+//       : TfraParamsController(Parent, Version, TParamsPageKind::Jax) { Build(); }
+//
+// A page that names its kind describes its parameters by its property table (Params.PropertyTable) with
+// no code of its own; its FillRegPropertyList, if it needs one, keeps the same two steps:
+//
+//   if (!RefreshRegProperty(I))
+//       AppendRegProperty(DescribeRegProperty(I));
 class TfraParamsController : public QWidget, public IInstallationProperties {
     Q_OBJECT
 public:
@@ -36,7 +43,9 @@ public:
 
     static constexpr int ToolCellWidth = 228;
 
-    TfraParamsController(QWidget* Parent, const TController_Version& Version);
+    // A page of a kind starts with the kind's product constant as its product code.
+    TfraParamsController(QWidget* Parent, const TController_Version& Version,
+                         TParamsPageKind Kind = TParamsPageKind::None);
     ~TfraParamsController() override;
 
     // The three blocks read from the controller. Writing the values runs the value push.
@@ -54,6 +63,8 @@ public:
     const std::vector<TRegistersProperty>& RegPropertyList() const { return FRegPropertyList; }
     bool IsUpdatingController() const { return FIsUpdatingController; }
     const TController_Version& Version() const { return FVersion; }
+    // The page class's kind, whose property table describes the parameters; None for the common page.
+    TParamsPageKind PageKind() const { return FPageKind; }
 
     void SetSerial_Number(std::uint16_t Value) { FSerial_Number = Value; }
     std::uint16_t Serial_Number() const { return FSerial_Number; }
@@ -63,6 +74,10 @@ public:
     void SetOnDownloadClick(std::function<void()> Handler) { FOnDownloadClick = std::move(Handler); }
     void SetOnUploadClick(std::function<void()> Handler) { FOnUploadClick = std::move(Handler); }
     void SetFileDialogs(TParamsFileDialogs Dialogs) { FFileDialogs = std::move(Dialogs); }
+    // The page's messages (a file refused, a file that could not be written) go through this.
+    void SetShowMessage(std::function<void(const QString& Text)> Handler) {
+        FFileDialogs.ShowMessage = std::move(Handler);
+    }
 
     // Installation properties read from the values last read from the controller, for the page's product
     // code; index i counts inputs or outputs from 0.
@@ -101,7 +116,8 @@ public:
     QWidget* lytMain;
 
 protected:
-    // Model operations. The base's versions suit a page without groups.
+    // Model operations. The base's versions suit a page without groups; its FillRegPropertyList describes
+    // the parameters by the page kind's table.
     virtual void CreateParameterizationFields() {}
     virtual void FillRegPropertyList(int I);
     virtual void OnParameterChanged() {}
@@ -112,6 +128,14 @@ protected:
     void Build();
     void AddRegGroup(IRegGroup* Group);
     std::vector<TRegistersProperty>& MutableRegPropertyList() { return FRegPropertyList; }
+    // The two steps of FillRegPropertyList. A description is built once: later reads only refresh its
+    // value (true when the description of parameter I exists).
+    bool RefreshRegProperty(int I);
+    // The default description of parameter I with the page kind's table applied, for the extended
+    // identification block of the page's identification record.
+    TRegistersProperty DescribeRegProperty(int I) const;
+    // Appends the description of the next parameter.
+    void AppendRegProperty(TRegistersProperty Property);
     TWordList& MutableRegValuesSentList() { return FRegValuesSentList; }
     // Rebuilds the sent list: each editor's new value, else the value read.
     void FillRegValuesSentList();
@@ -122,13 +146,18 @@ protected:
 
 private:
     void FillRegDict(QObject* Parent);
+    void MarkEditorsBeyondBlock();
     void PutFieldsInVertScroll();
     void VertScrollBox1Resize();
     // In the tool bar's order.
     std::array<QToolButton*, 4> ToolButtons() const;
     void CommitPendingEdits();
+    // The title of the group an editor belongs to.
+    QString GroupTitleOf(const QWidget* Editor) const;
+    void ShowPageMessage(const QString& Text);
 
     TController_Version FVersion;
+    TParamsPageKind FPageKind;
     TProductCode FProduct_ID = 0;
     std::uint16_t FSerial_Number = 0;
     TWordList FRegMaxList;

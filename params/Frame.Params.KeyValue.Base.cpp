@@ -94,8 +94,36 @@ bool TfraKeyValueBase::IsAlertShown() const {
     return !imgAlert->isHidden();
 }
 
+void TfraKeyValueBase::SetBeyondBlock(bool Beyond) {
+    // Only a change touches the row, so a row inside the block keeps whatever else set it.
+    if (Beyond == FBeyondBlock)
+        return;
+    FBeyondBlock = Beyond;
+    // The row is disabled as a whole: the password only switches the new-value cell, which stays
+    // disabled under a disabled row.
+    UpdateRowEnabled();
+    if (Beyond) {
+        edtReadOnly->clear();
+        SetAlert(false);
+    }
+}
+
+void TfraKeyValueBase::SetDisabledByRule(bool Disabled) {
+    FDisabledByRule = Disabled;
+    UpdateRowEnabled();
+}
+
+void TfraKeyValueBase::UpdateRowEnabled() {
+    setEnabled(!FBeyondBlock && !FDisabledByRule);
+}
+
 bool TfraKeyValueBase::IsValueEnabled() const {
     return lytValue->isEnabled();
+}
+
+void TfraKeyValueBase::SetValueLocked(bool Locked) {
+    FValueLocked = Locked;
+    lytValue->setEnabled(!Locked);
 }
 
 bool TfraKeyValueBase::IsConfiguredShown() const {

@@ -38,9 +38,22 @@ public:
 
     // Typed text not yet taken by a control becomes its value (before a send or a save).
     virtual void CommitPendingEdit() {}
-    // The new value can be changed by the user (the password lock disables it).
+    // The new value can be changed by the user: neither the password lock nor a rule of its group
+    // disables it.
     bool IsValueEnabled() const;
+    // The password lock alone; a rule of the group that disables the row is no lock.
+    void SetValueLocked(bool Locked);
+    bool IsValueLocked() const { return FValueLocked; }
     bool IsAlertShown() const;
+    void SetAlert(bool Visible);
+    // A parameter beyond the controller's block is never read nor sent: its row is shown disabled and
+    // empty, whatever the password allows.
+    void SetBeyondBlock(bool Beyond);
+    bool IsBeyondBlock() const { return FBeyondBlock; }
+    // A rule of the row's group disables the whole row (an auxiliary input without a function has no
+    // logic or time limit to edit). It is no lock: an import still fills the row.
+    void SetDisabledByRule(bool Disabled);
+    bool IsDisabledByRule() const { return FDisabledByRule; }
 
     QWidget* lytKey;
     TfraKeyBase* fraKeyBase;
@@ -53,9 +66,13 @@ public:
 protected:
     // Puts the editor's value frame into the new-value cell, left of the alert mark.
     void SetValueFrame(QWidget* Frame);
-    void SetAlert(bool Visible);
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void UpdateRowEnabled();
+
     int FColumns = 3;
+    bool FValueLocked = false;
+    bool FBeyondBlock = false;
+    bool FDisabledByRule = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controller.Models.h"
 #include "Controller.Version.h"
 #include "Provolt.Consts.h"
 
@@ -10,3 +11,6 @@ class TfraParamsController;
 // not served.
 TfraParamsController* CreateParamsPage(TProductCode Code, QWidget* Parent,
                                        const TController_Version& Version);
+
+// The name of the page class of a page kind ("TfraControllerJax", ...); empty for None.
+const char* ParamsPageClassName(TParamsPageKind Page);

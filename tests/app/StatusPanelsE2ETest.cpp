@@ -47,9 +47,16 @@ protected:
     TfraStatusSystemOverview& Overview() const { return *Panel()->fraStatusSystemOverview1; }
     TDiagramBand& Band() const { return *Overview().Diagram(); }
 
+    // A half of a double button refuses clicks itself while the LED word does not allow it.
+    static bool Allowed(QWidget* Button) {
+        if (auto* half = qobject_cast<TCommandHalf*>(Button))
+            return half->IsAllowed();
+        return Button->isEnabled();
+    }
+
     // Clicks a button of the panel and waits for the simulator to get the command it sends.
     void Command(QWidget* Button, int Register, int Code) {
-        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
+        ASSERT_TRUE(Button->isVisible() && Allowed(Button)) << Button->objectName().toStdString();
         QTest::mouseClick(Button, Qt::LeftButton);
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -121,7 +128,8 @@ TEST_P(StatusPanelE2E, ShowsTheControllerAndSendsTheOperatorsCommands) {
         Command(motor->ActivateHalf(), 19108, DC_ENGINE_START);
     // Busy: both halves refuse and the lamp blinks, until the engine has changed state.
     ASSERT_TRUE(WaitUntil([&] { return motor->BlinkTimer()->isActive(); }, 5000));
-    EXPECT_FALSE(motor->ActivateHalf()->isEnabled());
+    EXPECT_FALSE(motor->ActivateHalf()->IsAllowed());
+    EXPECT_FALSE(motor->DeactivateHalf()->IsAllowed());
     ASSERT_TRUE(WaitUntil([&] { return Band().Image1->isVisible() != running; }, 5000));
     EXPECT_FALSE(motor->BlinkTimer()->isActive());
     EXPECT_EQ(motor->IsLedOn(), !running);

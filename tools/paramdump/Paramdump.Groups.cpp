@@ -1,8 +1,187 @@
 #include "Paramdump.h"
 
-#include <cstdio>
+#include "Ctlsim.Fixture.h"
+#include "Frame.Params.Group.Catalogue.h"
+#include "Frame.Params.Reg.Combo.h"
+#include "Frame.Params.Reg.Date.h"
+#include "Frame.Params.Reg.SpinBox.h"
+#include "Frame.Params.Reg.Switch.h"
+#include "Frame.Params.Reg.Time.h"
 
-int DumpGroups(const QStringList&) {
-    std::fputs("not built yet\n", stderr);
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QScrollArea>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t RegIdentification = 20401;
+constexpr int IdentificationCount = 19;
+constexpr int RegExtendedMark = 11;
+constexpr std::uint16_t ExtendedMark = 12345;
+constexpr std::uint16_t RegStatus = 19001;
+constexpr int StatusParameterCount = 24;
+constexpr std::uint16_t RegValues = 301;
+constexpr std::uint16_t RegMinimums = 1201;
+constexpr std::uint16_t RegMaximums = 2201;
+
+struct TOptions {
+    TProductCode Product = 0;
+    bool Extended = false;
+    QString Fixture;
+    QString PngFolder;
+};
+
+int Usage(const char* Why) {
+    std::fprintf(stderr,
+                 "paramdump --groups PRODUCT_CONSTANT [--extended] [--fixture FILE] [--png FOLDER]: %s\n",
+                 Why);
     return 2;
+}
+
+std::optional<TOptions> Parse(const QStringList& Arguments, const char*& Why) {
+    TOptions Options;
+    bool HasProduct = false;
+    for (int I = 0; I < Arguments.size(); ++I) {
+        const QString& Argument = Arguments[I];
+        if (Argument == QStringLiteral("--extended")) {
+            Options.Extended = true;
+        } else if (Argument == QStringLiteral("--fixture") || Argument == QStringLiteral("--png")) {
+            if (I + 1 >= Arguments.size()) {
+                Why = "an option lacks its value";
+                return std::nullopt;
+            }
+            (Argument == QStringLiteral("--fixture") ? Options.Fixture : Options.PngFolder) = Arguments[++I];
+        } else {
+            bool Ok = false;
+            const uint Value = Argument.toUInt(&Ok);
+            if (!Ok || Value > 0xFFFF || HasProduct) {
+                Why = "one product constant (a number) is expected";
+                return std::nullopt;
+            }
+            Options.Product = static_cast<TProductCode>(Value);
+            HasProduct = true;
+        }
+    }
+    if (!HasProduct) {
+        Why = "the product constant is missing";
+        return std::nullopt;
+    }
+    return Options;
+}
+
+std::vector<std::uint16_t> Slice(const std::vector<std::uint16_t>& Registers, std::size_t First,
+                                 std::size_t Count) {
+    std::vector<std::uint16_t> Result;
+    for (std::size_t I = First; I < First + Count && I < Registers.size(); ++I)
+        Result.push_back(Registers[I]);
+    return Result;
+}
+
+QString Quoted(const QString& Text) {
+    const QByteArray Array = QJsonDocument(QJsonArray{Text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(Array.mid(1, Array.size() - 2));
+}
+
+const char* KindOf(const QWidget* Editor) {
+    if (qobject_cast<const TfraRegSpinBox*>(Editor))
+        return "spin";
+    if (qobject_cast<const TfraRegCombo*>(Editor))
+        return "combo";
+    if (qobject_cast<const TfraRegSwitch*>(Editor))
+        return "switch";
+    if (qobject_cast<const TfraRegTime*>(Editor))
+        return "time";
+    if (qobject_cast<const TfraRegDate*>(Editor))
+        return "date";
+    return "unknown";
+}
+
+bool SavePng(const QString& Path, QWidget* Widget) {
+    if (Widget->grab().save(Path))
+        return true;
+    std::fprintf(stderr, "paramdump: cannot write %s\n", qPrintable(Path));
+    return false;
+}
+
+} // namespace
+
+int DumpGroups(const QStringList& Arguments) {
+    const char* Why = "";
+    const std::optional<TOptions> Options = Parse(Arguments, Why);
+    if (!Options)
+        return Usage(Why);
+
+    std::vector<std::uint16_t> Registers;
+    std::vector<std::uint16_t> Identification(IdentificationCount, 0);
+    if (!Options->Fixture.isEmpty()) {
+        std::string Error;
+        auto Loaded = ctlsim::LoadFixture(Options->Fixture.toStdString(), Error);
+        if (!Loaded) {
+            std::fprintf(stderr, "paramdump: %s\n", Error.c_str());
+            return 1;
+        }
+        Registers = std::move(*Loaded);
+        Identification = Slice(Registers, RegIdentification, IdentificationCount);
+    } else if (Options->Extended) {
+        Identification[RegExtendedMark] = ExtendedMark;
+    }
+
+    TfraControllerCatalogue Page(nullptr, TController_Version(Identification), Options->Product);
+    Page.resize(1000, 800);
+    if (!Registers.empty()) {
+        const std::size_t Count = Registers[RegStatus + StatusParameterCount];
+        Page.SetRegMaxList(Slice(Registers, RegMaximums, Count));
+        Page.SetRegMinList(Slice(Registers, RegMinimums, Count));
+        Page.SetRegValuesList(Slice(Registers, RegValues, Count));
+    }
+    Page.ResizeFrames();
+
+    QStringList Groups;
+    for (const auto& [Class, Group] : Page.Groups()) {
+        QStringList Editors;
+        for (TfraKeyValueBase* Editor : Group->Temp_Reg_Array()) {
+            Editors << QStringLiteral("{\"name\": %1, \"caption\": %2, \"kind\": \"%3\", \"visible\": %4, "
+                                      "\"enabled\": %5}")
+                           .arg(Quoted(Editor->objectName()), Quoted(Editor->fraKeyBase->lblKey->text()),
+                                QString::fromLatin1(KindOf(Editor)),
+                                Editor->isHidden() ? QStringLiteral("false") : QStringLiteral("true"),
+                                Editor->isEnabled() && !Editor->IsValueLocked() ? QStringLiteral("true")
+                                                                                : QStringLiteral("false"));
+        }
+        const QString List =
+            Editors.isEmpty() ? QString()
+                              : QStringLiteral("\n    %1\n  ").arg(Editors.join(QStringLiteral(",\n    ")));
+        Groups << QStringLiteral("{\"class\": \"%1\", \"title\": %2, \"editors\": [%3]}")
+                      .arg(QString::fromLatin1(Class->Name), Quoted(Group->lblTitle->text()), List);
+    }
+    const QString Json =
+        Groups.isEmpty()
+            ? QStringLiteral("{\"groups\": []}\n")
+            : QStringLiteral("{\"groups\": [\n  %1\n]}\n").arg(Groups.join(QStringLiteral(",\n  ")));
+    std::fputs(Json.toUtf8().constData(), stdout);
+
+    if (!Options->PngFolder.isEmpty()) {
+        if (!QDir().mkpath(Options->PngFolder))
+            return 1;
+        const QDir Folder(Options->PngFolder);
+        int Number = 0;
+        for (const auto& [Class, Group] : Page.Groups()) {
+            Group->resize(Page.lytMain->width(), Group->height());
+            if (!SavePng(Folder.filePath(QStringLiteral("%1_%2.png")
+                                             .arg(++Number, 2, 10, QLatin1Char('0'))
+                                             .arg(QString::fromLatin1(Class->Name))),
+                         Group))
+                return 1;
+        }
+        if (!SavePng(Folder.filePath(QStringLiteral("page.png")), &Page))
+            return 1;
+    }
+    return 0;
 }

@@ -8,5 +8,7 @@
 // paramdump PRODUCT_CODE [--extended]: the page's parameter descriptions.
 int DumpDescriptions(const QStringList& Arguments);
 
-// paramdump --groups PRODUCT_CODE [--extended] [--fixture FILE]: the page's groups and their editors.
+// paramdump --groups PRODUCT_CONSTANT [--extended] [--fixture FILE] [--png FOLDER]: every group with a
+// layout for that page constant and its editors, optionally after pushing the values of a simulator
+// fixture, and optionally each group and the page drawn into FOLDER.
 int DumpGroups(const QStringList& Arguments);
