@@ -10,6 +10,7 @@
 #include "Status.Panel.SystemOverview.h"
 #include "Status.TurningPicture.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -134,6 +135,45 @@ TEST_P(StatusPanelE2E, ShowsTheControllerAndSendsTheOperatorsCommands) {
     EXPECT_FALSE(motor->BlinkTimer()->isActive());
     EXPECT_EQ(motor->IsLedOn(), !running);
     EXPECT_EQ(Band().Image1->IsTurning(), !running);
+    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+}
+
+// The tab row offers the screens of the connected model and nothing else, from one connection to the
+// next: no hidden tab is left in it to be drawn as a stray piece of its caption.
+struct TabRowE2E : ShellE2EFixture {};
+
+TEST_F(TabRowE2E, HoldsOnlyTheOfferedTabs) {
+    window = std::make_unique<TformMain>();
+    window->show();
+    QTabWidget* tabs = window->OnlineTabs();
+    struct TStep {
+        const char* Fixture;
+        QStringList Captions;
+        const char* Current;
+    };
+    const TStep steps[] = {
+        {"orvane_zuvix.txt", {"Status", "Parâmetros"}, "TabItemNewStatus"},
+        {"q71jax.txt", {"Status", "Parâmetros", "Informações"}, "TabItemStatus"},
+        {"q71vanta.txt", {"Status", "Parâmetros"}, "TabItemStatus"},
+        {"q71jaxe_ext.txt", {"Status", "Parâmetros"}, "TabItemNewStatus"},
+    };
+    for (const TStep& step : steps) {
+        ASSERT_TRUE(simulator.Start(QString::fromLatin1(step.Fixture)))
+            << simulator.ErrorText().toStdString();
+        window->SerialSettings().Port = simulator.ProgramPort();
+        window->actConnectExecute();
+        ASSERT_TRUE(WaitUntil([&] { return window->IsOnlinePageShown(); }, 10000)) << step.Fixture;
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i) {
+            captions << tabs->tabText(i);
+            EXPECT_TRUE(tabs->isTabVisible(i)) << step.Fixture << " " << i;
+        }
+        EXPECT_EQ(captions, step.Captions) << step.Fixture;
+        EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(step.Current)) << step.Fixture;
+        window->actDisconnectExecute();
+        EXPECT_GE(tabs->currentIndex(), 0);
+        EXPECT_TRUE(tabs->isTabVisible(tabs->currentIndex())) << "after " << step.Fixture;
+    }
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
 }
 
