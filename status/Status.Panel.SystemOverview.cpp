@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -228,6 +229,13 @@ TDiagramBand::TDiagramBand(QWidget* Parent) : QWidget(Parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Motor funcionando"));
     Image1->SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramGear)));
+    // The gear repaints many times a second: it paints what lies under it (the band's background and a
+    // corner of the generator) itself, so that only the gear is repainted, not the band and the generator.
+    Image1->SetBackdrop([this](QPainter& Painter) {
+        Painter.fillRect(Image1->rect(), QColor::fromRgba(StatusColors::PanelBackgroundArgb));
+        Painter.translate(Image2->pos() - Image1->pos());
+        Image2->PaintOn(Painter);
+    });
     Image1->hide();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The band paints its whole background, so the gear turning over it repaints nothing behind it.
@@ -256,25 +264,33 @@ void TDiagramBand::resizeEvent(QResizeEvent*) {
     LedMains->setGeometry(g.LedMains.toRect());
 }
 
-void TDiagramBand::paintEvent(QPaintEvent*) {
+void TDiagramBand::paintEvent(QPaintEvent* Event) {
     const TDiagramGeometry g = DiagramGeometry(size());
+    // The turning gear repaints a small square many times a second: only what lies in it is drawn.
+    const QRectF dirty(Event->rect());
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(StatusColors::PanelBackgroundArgb));
+    painter.fillRect(Event->rect(), QColor::fromRgba(StatusColors::PanelBackgroundArgb));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(White(), DesignLineWidth * g.Scale, Qt::SolidLine, Qt::FlatCap));
+    const qreal width = DesignLineWidth * g.Scale;
+    painter.setPen(QPen(White(), width, Qt::SolidLine, Qt::FlatCap));
+    const auto line = [&](const QPointF& from, const QPointF& to) {
+        if (QRectF(from, to).normalized().adjusted(-width, -width, width, width).intersects(dirty))
+            painter.drawLine(from, to);
+    };
     // The bus runs from the generator's rim to the mains' arm through the breakers' contacts; the
     // breakers draw only their blades and contacts over it.
     const qreal y = g.BusY;
-    const QPointF generator(g.Generator.left() + g.Generator.width() * GeneratorRim, y);
-    const QPointF mains(g.Mains.left() + g.Mains.width() * MainsArm, y);
-    painter.drawLine(generator, BreakerContact(g.GensetBreaker, false));
-    painter.drawLine(BreakerContact(g.GensetBreaker, true), BreakerContact(g.MainsBreaker, false));
-    painter.drawLine(BreakerContact(g.MainsBreaker, true), mains);
-    painter.drawLine(g.Junction, QPointF(g.Junction.x(), g.Load.top() + g.Load.height() * LoadBase));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(White());
+    line(QPointF(g.Generator.left() + g.Generator.width() * GeneratorRim, y),
+         BreakerContact(g.GensetBreaker, false));
+    line(BreakerContact(g.GensetBreaker, true), BreakerContact(g.MainsBreaker, false));
+    line(BreakerContact(g.MainsBreaker, true), QPointF(g.Mains.left() + g.Mains.width() * MainsArm, y));
+    line(g.Junction, QPointF(g.Junction.x(), g.Load.top() + g.Load.height() * LoadBase));
     const qreal radius = DesignDotRadius * g.Scale;
-    painter.drawEllipse(g.Junction, radius, radius);
+    if (QRectF(g.Junction - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)).intersects(dirty)) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(White());
+        painter.drawEllipse(g.Junction, radius, radius);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -46,6 +46,12 @@ void TfraTurningPicture::SetPicture(const TPicture& Picture) {
     update();
 }
 
+void TfraTurningPicture::SetBackdrop(std::function<void(QPainter&)> Backdrop) {
+    FBackdrop = std::move(Backdrop);
+    setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(FBackdrop));
+    update();
+}
+
 void TfraTurningPicture::SetClock(std::function<std::int64_t()> Clock) {
     FStartAngle = Angle();
     FClock = std::move(Clock);
@@ -94,6 +100,11 @@ void TfraTurningPicture::hideEvent(QHideEvent*) {
 
 void TfraTurningPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (FBackdrop) {
+        painter.save();
+        FBackdrop(painter);
+        painter.restore();
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = FPicture.Placement(QRectF(rect()), TImageWrapMode::Fit);

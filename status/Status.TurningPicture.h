@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 // The angle, in degrees from 0 to below 360, of a picture that was at StartAngle when its clock read
 // StartMs and turns once every PeriodMs.
 double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs, int PeriodMs);
@@ -33,6 +35,9 @@ public:
     int FrameIntervalMs() const { return FFrames.interval(); }
     // The clock in milliseconds; tests give one they drive.
     void SetClock(std::function<std::int64_t()> Clock);
+    // What lies under the picture, painted by the picture itself (in its own coordinates) before each
+    // frame: a picture with a backdrop repaints only itself, nothing behind it.
+    void SetBackdrop(std::function<void(QPainter&)> Backdrop);
 
     QSize sizeHint() const override;
 
@@ -48,6 +53,7 @@ private:
     TPicture FPicture;
     QTimer FFrames;
     std::function<std::int64_t()> FClock;
+    std::function<void(QPainter&)> FBackdrop;
     int FPeriodMs = 1000;
     double FStartAngle = 0;
     std::int64_t FStartMs = 0;

@@ -9,6 +9,8 @@
 #include "Status.TurningPicture.h"
 #include "StatusTestSupport.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -607,6 +609,27 @@ TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesN
     gear.show();
     now = 5750;
     EXPECT_DOUBLE_EQ(gear.Angle(), 0.0);
+}
+
+// The gear paints the band's background and the generator's rim under it itself, so each of its frames
+// repaints the gear alone.
+TEST(OverviewGear, PaintsWhatLiesUnderIt) {
+    TfraStatusSystemOverview overview;
+    overview.Init(302, {});
+    overview.resize(700, 600);
+    overview.show();
+    overview.Update(Record(StatusBlock(302, 30, Bit(LED_ENGINE_RUNNING))));
+    QApplication::processEvents();
+    TfraTurningPicture* gear = overview.Diagram()->Image1;
+    ASSERT_TRUE(gear->isVisible());
+    EXPECT_TRUE(gear->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage image = gear->grab().toImage();
+    EXPECT_EQ(image.pixel(0, 0), 0xFF2B2B2BU) << "the band's background in the corner";
+    int rim = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            rim += qRed(image.pixel(x, y)) > 240 && qBlue(image.pixel(x, y)) > 240 ? 1 : 0;
+    EXPECT_GT(rim, 0) << "the generator's white rim under the gear";
 }
 
 TEST(OverviewGear, TheSameEngineStateNeverRestartsTheGear) {
