@@ -81,6 +81,14 @@ constexpr qreal MainsArm = 14.0 / 80.0;
 constexpr qreal LoadBase = 72.0 / 80.0;
 constexpr qreal DesignDotRadius = 4.5;
 
+// Lights or darkens a lamp of the diagram; what it shows is told to assistive technology too.
+void SetLamp(TfraLedZelk* Lamp, bool Lit) {
+    const QString state = Lit ? QStringLiteral("acesa") : QStringLiteral("apagada");
+    Lamp->SetLed_State(Lit ? LED_ON : LED_OFF);
+    if (Lamp->accessibleDescription() != state)
+        Lamp->setAccessibleDescription(state);
+}
+
 QColor White() {
     return QColor::fromRgba(StatusColors::TextArgb);
 }
@@ -461,10 +469,10 @@ void TfraStatusSystemOverview::Init(TProductCode ProductCode, TNotifyCommand OnC
     }
 
     // The design shows both voltages present until the controller says otherwise.
-    lytPanel->LedGenset->SetLed_State(LED_ON);
-    lytPanel->LedMains->SetLed_State(LED_ON);
-    lytPanel->LedGCB->SetLed_State(LED_OFF);
-    lytPanel->LedMCB->SetLed_State(LED_OFF);
+    SetLamp(lytPanel->LedGenset, true);
+    SetLamp(lytPanel->LedMains, true);
+    SetLamp(lytPanel->LedGCB, false);
+    SetLamp(lytPanel->LedMCB, false);
 }
 
 void TfraStatusSystemOverview::Set_Sources(TProductCode ProductCode, bool ExtendedIdentification) {
@@ -518,11 +526,11 @@ void TfraStatusSystemOverview::UpdateLampsAndButtons(const TControllerRegisters&
     band.Image1->setVisible(on(LED_ENGINE_RUNNING));
     band.Image1->SetTurnPeriodMs(
         Registers.Controller_Status().Get_Status_Bit(StatusBitSlowGear) ? GearPeriodSlowMs : GearPeriodMs);
-    band.LedMains->SetLed_State(on(LED_MAINS_OK) ? LED_ON : LED_OFF);
-    band.LedGenset->SetLed_State(on(LED_GENSET_OK) ? LED_ON : LED_OFF);
-    band.LedGCB->SetLed_State(on(LED_GCB_CLOSED) ? LED_ON : LED_OFF);
+    SetLamp(band.LedMains, on(LED_MAINS_OK));
+    SetLamp(band.LedGenset, on(LED_GENSET_OK));
+    SetLamp(band.LedGCB, on(LED_GCB_CLOSED));
     band.Line6->SetClosed(on(LED_GCB_CLOSED));
-    band.LedMCB->SetLed_State(on(LED_MCB_CLOSED) ? LED_ON : LED_OFF);
+    SetLamp(band.LedMCB, on(LED_MCB_CLOSED));
     band.Line3->SetClosed(on(LED_MCB_CLOSED));
     if (JaxeQuorButtons) {
         for (TfraCommandDoubleButton* button : {fraBtnMotor, fraBtnGMG, fraBtnMains})
