@@ -160,6 +160,7 @@ TDiagramGeometry DiagramGeometry(const QSizeF& Band) {
 TDiagramBreaker::TDiagramBreaker(TLineType ClosedType, QWidget* Parent)
     : QWidget(Parent), FClosedType(ClosedType) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleDescription(QStringLiteral("aberta"));
 }
 
 void TDiagramBreaker::SetClosed(bool Closed) {
