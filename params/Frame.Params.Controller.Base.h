@@ -93,6 +93,9 @@ public:
 
     // Runs P for every parameter with its editor (or none) and its description.
     void ForEachRegister(const TRegisterProc& P);
+    // The editor bound to parameter ID; none before the first read of the values and for a parameter
+    // without an editor.
+    IRegisters* RegisterEditor(int ID) const;
     TRegistersProperty CreateDefaultRegProperty(int I) const;
     void ResizeFrames();
     void CloseAll();

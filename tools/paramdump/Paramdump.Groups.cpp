@@ -1,12 +1,14 @@
 #include "Paramdump.h"
 
 #include "Ctlsim.Fixture.h"
-#include "Frame.Params.Group.Catalogue.h"
+#include "Frame.Params.Controller.Base.h"
+#include "Frame.Params.Group.Base.h"
 #include "Frame.Params.Reg.Combo.h"
 #include "Frame.Params.Reg.Date.h"
 #include "Frame.Params.Reg.SpinBox.h"
 #include "Frame.Params.Reg.Switch.h"
 #include "Frame.Params.Reg.Time.h"
+#include "Params.Pages.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,6 +17,7 @@
 #include <QScrollArea>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +42,7 @@ struct TOptions {
 };
 
 int Usage(const char* Why) {
-    std::fprintf(stderr,
-                 "paramdump --groups PRODUCT_CONSTANT [--extended] [--fixture FILE] [--png FOLDER]: %s\n",
+    std::fprintf(stderr, "paramdump --groups PRODUCT_CODE [--extended] [--fixture FILE] [--png FOLDER]: %s\n",
                  Why);
     return 2;
 }
@@ -62,7 +64,7 @@ std::optional<TOptions> Parse(const QStringList& Arguments, const char*& Why) {
             bool Ok = false;
             const uint Value = Argument.toUInt(&Ok);
             if (!Ok || Value > 0xFFFF || HasProduct) {
-                Why = "one product constant (a number) is expected";
+                Why = "one product code (a number) is expected";
                 return std::nullopt;
             }
             Options.Product = static_cast<TProductCode>(Value);
@@ -70,7 +72,7 @@ std::optional<TOptions> Parse(const QStringList& Arguments, const char*& Why) {
         }
     }
     if (!HasProduct) {
-        Why = "the product constant is missing";
+        Why = "the product code is missing";
         return std::nullopt;
     }
     return Options;
@@ -103,6 +105,10 @@ const char* KindOf(const QWidget* Editor) {
     return "unknown";
 }
 
+QString Bool(bool Value) {
+    return Value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 bool SavePng(const QString& Path, QWidget* Widget) {
     if (Widget->grab().save(Path))
         return true;
@@ -133,38 +139,50 @@ int DumpGroups(const QStringList& Arguments) {
         Identification[RegExtendedMark] = ExtendedMark;
     }
 
-    TfraControllerCatalogue Page(nullptr, TController_Version(Identification), Options->Product);
-    Page.resize(1000, 800);
+    const std::unique_ptr<TfraParamsController> Page(
+        CreateParamsPage(Options->Product, nullptr, TController_Version(Identification)));
+    if (!Page) {
+        std::fprintf(stderr, "paramdump: product code %u has no parameters page\n",
+                     unsigned{Options->Product});
+        return 2;
+    }
+    Page->resize(1000, 800);
     if (!Registers.empty()) {
         const std::size_t Count = Registers[RegStatus + StatusParameterCount];
-        Page.SetRegMaxList(Slice(Registers, RegMaximums, Count));
-        Page.SetRegMinList(Slice(Registers, RegMinimums, Count));
-        Page.SetRegValuesList(Slice(Registers, RegValues, Count));
+        Page->SetRegMaxList(Slice(Registers, RegMaximums, Count));
+        Page->SetRegMinList(Slice(Registers, RegMinimums, Count));
+        Page->SetRegValuesList(Slice(Registers, RegValues, Count));
     }
-    Page.ResizeFrames();
+    Page->ResizeFrames();
 
+    std::vector<TfraGroupBase*> PageGroups;
+    for (IRegGroup* Item : Page->RegGroupList()) {
+        if (auto* Group = dynamic_cast<TfraGroupBase*>(Item))
+            PageGroups.push_back(Group);
+    }
     QStringList Groups;
-    for (const auto& [Class, Group] : Page.Groups()) {
+    for (TfraGroupBase* Group : PageGroups) {
         QStringList Editors;
         for (TfraKeyValueBase* Editor : Group->Temp_Reg_Array()) {
             Editors << QStringLiteral("{\"name\": %1, \"caption\": %2, \"kind\": \"%3\", \"visible\": %4, "
                                       "\"enabled\": %5}")
                            .arg(Quoted(Editor->objectName()), Quoted(Editor->fraKeyBase->lblKey->text()),
-                                QString::fromLatin1(KindOf(Editor)),
-                                Editor->isHidden() ? QStringLiteral("false") : QStringLiteral("true"),
-                                Editor->isEnabled() && !Editor->IsValueLocked() ? QStringLiteral("true")
-                                                                                : QStringLiteral("false"));
+                                QString::fromLatin1(KindOf(Editor)), Bool(!Editor->isHidden()),
+                                Bool(Editor->isEnabled() && !Editor->IsValueLocked()));
         }
         const QString List =
             Editors.isEmpty() ? QString()
                               : QStringLiteral("\n    %1\n  ").arg(Editors.join(QStringLiteral(",\n    ")));
-        Groups << QStringLiteral("{\"class\": \"%1\", \"title\": %2, \"editors\": [%3]}")
-                      .arg(QString::fromLatin1(Class->Name), Quoted(Group->lblTitle->text()), List);
+        Groups << QStringLiteral("{\"class\": \"%1\", \"title\": %2, \"visible\": %3, \"editors\": [%4]}")
+                      .arg(QString::fromLatin1(Group->metaObject()->className()),
+                           Quoted(Group->lblTitle->text()), Bool(!Group->isHidden()), List);
     }
     const QString Json =
-        Groups.isEmpty()
-            ? QStringLiteral("{\"groups\": []}\n")
-            : QStringLiteral("{\"groups\": [\n  %1\n]}\n").arg(Groups.join(QStringLiteral(",\n  ")));
+        QStringLiteral("{\"page\": %1, \"product\": %2, \"extended\": %3, \"groups\": [%4]}\n")
+            .arg(Quoted(QString::fromLatin1(Page->metaObject()->className())),
+                 QString::number(Options->Product), Bool(Page->Version().IsExtendedIdentification()),
+                 Groups.isEmpty() ? QString()
+                                  : QStringLiteral("\n  %1\n").arg(Groups.join(QStringLiteral(",\n  "))));
     std::fputs(Json.toUtf8().constData(), stdout);
 
     if (!Options->PngFolder.isEmpty()) {
@@ -172,15 +190,16 @@ int DumpGroups(const QStringList& Arguments) {
             return 1;
         const QDir Folder(Options->PngFolder);
         int Number = 0;
-        for (const auto& [Class, Group] : Page.Groups()) {
-            Group->resize(Page.lytMain->width(), Group->height());
+        for (TfraGroupBase* Group : PageGroups) {
             if (!SavePng(Folder.filePath(QStringLiteral("%1_%2.png")
                                              .arg(++Number, 2, 10, QLatin1Char('0'))
-                                             .arg(QString::fromLatin1(Class->Name))),
+                                             .arg(QString::fromLatin1(Group->metaObject()->className()))),
                          Group))
                 return 1;
         }
-        if (!SavePng(Folder.filePath(QStringLiteral("page.png")), &Page))
+        // The page as the tab shows it, and its whole column of groups as the scroll area holds it.
+        if (!SavePng(Folder.filePath(QStringLiteral("page.png")), Page.get()) ||
+            !SavePng(Folder.filePath(QStringLiteral("page_full.png")), Page->lytMain))
             return 1;
     }
     return 0;
