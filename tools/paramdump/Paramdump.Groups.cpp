@@ -198,6 +198,7 @@ int DumpGroups(const QStringList& Arguments) {
                 return 1;
         }
         // The page as the tab shows it, and its whole column of groups as the scroll area holds it.
+        Page->lytMain->resize(Page->lytMain->width(), Page->lytMain->sizeHint().height());
         if (!SavePng(Folder.filePath(QStringLiteral("page.png")), Page.get()) ||
             !SavePng(Folder.filePath(QStringLiteral("page_full.png")), Page->lytMain))
             return 1;
