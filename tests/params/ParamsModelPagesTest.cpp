@@ -427,6 +427,41 @@ INSTANTIATE_TEST_SUITE_P(Simulator, ParamsFixture, ::testing::ValuesIn(Fixtures)
     return Name;
 });
 
+// -------------------------------------------------------------------------------------------------------
+// A technician reads every caption whole, whatever the width of the window.
+
+class ParamsCaptions : public ::testing::TestWithParam<TPageRow> {};
+
+TEST_P(ParamsCaptions, AreNeverCutOff) {
+    const TPageRow& Row = GetParam();
+    const auto Page = MakePage(Row.Code, Row.Extended);
+    ASSERT_TRUE(Page);
+    // Every choice on its second option, so that the rows the rules hide at first are shown too.
+    Read(*Page, TWords(Row.BlockLength, 1));
+    Page->show();
+    for (const int Width : {1100, 640, 420}) {
+        Page->resize(Width, 700);
+        QApplication::processEvents();
+        for (const TfraKeyValueBase* Editor : Page->findChildren<TfraKeyValueBase*>()) {
+            if (!Editor->isVisibleTo(Page.get()))
+                continue;
+            const QLabel* Caption = Editor->fraKeyBase->lblKey;
+            const std::string Trace = Caption->text().toStdString() + " at " + std::to_string(Width);
+            // The room the text takes as the label draws it, on one line or wrapped.
+            const QRect Needed = Caption->fontMetrics().boundingRect(
+                QRect(0, 0, Caption->width(), 10000), Caption->wordWrap() ? Qt::TextWordWrap : 0,
+                Caption->text());
+            EXPECT_LE(Needed.width(), Caption->width()) << Trace;
+            EXPECT_LE(Needed.height(), Caption->height()) << Trace;
+            // The row holds its caption.
+            EXPECT_TRUE(Editor->rect().contains(Caption->mapTo(Editor, Caption->rect().bottomRight())))
+                << Trace;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, ParamsCaptions, ::testing::ValuesIn(PageRows));
+
 TEST(ParamsModelPages, CarryTheControllersCodeAndBuildForTheirConstant) {
     const auto Page = MakePage(PC_Q71MIRK_300_VANTA, false);
     ASSERT_TRUE(Page);

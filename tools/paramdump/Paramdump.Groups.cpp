@@ -14,7 +14,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
+#include <QSize>
 
 #include <cstdio>
 #include <memory>
@@ -39,11 +41,14 @@ struct TOptions {
     bool Extended = false;
     QString Fixture;
     QString PngFolder;
+    QSize Size{1000, 800};
 };
 
 int Usage(const char* Why) {
-    std::fprintf(stderr, "paramdump --groups PRODUCT_CODE [--extended] [--fixture FILE] [--png FOLDER]: %s\n",
-                 Why);
+    std::fprintf(
+        stderr,
+        "paramdump --groups PRODUCT_CODE [--extended] [--fixture FILE] [--png FOLDER] [--size WxH]: %s\n",
+        Why);
     return 2;
 }
 
@@ -54,12 +59,25 @@ std::optional<TOptions> Parse(const QStringList& Arguments, const char*& Why) {
         const QString& Argument = Arguments[I];
         if (Argument == QStringLiteral("--extended")) {
             Options.Extended = true;
-        } else if (Argument == QStringLiteral("--fixture") || Argument == QStringLiteral("--png")) {
+        } else if (Argument == QStringLiteral("--fixture") || Argument == QStringLiteral("--png") ||
+                   Argument == QStringLiteral("--size")) {
             if (I + 1 >= Arguments.size()) {
                 Why = "an option lacks its value";
                 return std::nullopt;
             }
-            (Argument == QStringLiteral("--fixture") ? Options.Fixture : Options.PngFolder) = Arguments[++I];
+            const QString Value = Arguments[++I];
+            if (Argument == QStringLiteral("--size")) {
+                const QStringList Sides = Value.split(QLatin1Char('x'));
+                const int Width = Sides.size() == 2 ? Sides[0].toInt() : 0;
+                const int Height = Sides.size() == 2 ? Sides[1].toInt() : 0;
+                if (Width < 100 || Height < 100 || Width > 8000 || Height > 8000) {
+                    Why = "--size takes WIDTHxHEIGHT, each from 100 to 8000";
+                    return std::nullopt;
+                }
+                Options.Size = QSize(Width, Height);
+            } else {
+                (Argument == QStringLiteral("--fixture") ? Options.Fixture : Options.PngFolder) = Value;
+            }
         } else {
             bool Ok = false;
             const uint Value = Argument.toUInt(&Ok);
@@ -146,7 +164,7 @@ int DumpGroups(const QStringList& Arguments) {
                      unsigned{Options->Product});
         return 2;
     }
-    Page->resize(1000, 800);
+    Page->resize(Options->Size);
     if (!Registers.empty()) {
         const std::size_t Count = Registers[RegStatus + StatusParameterCount];
         Page->SetRegMaxList(Slice(Registers, RegMaximums, Count));
@@ -197,11 +215,22 @@ int DumpGroups(const QStringList& Arguments) {
                          Group))
                 return 1;
         }
-        // The page as the tab shows it, and its whole column of groups as the scroll area holds it.
-        Page->lytMain->resize(Page->lytMain->width(), Page->lytMain->sizeHint().height());
-        if (!SavePng(Folder.filePath(QStringLiteral("page.png")), Page.get()) ||
-            !SavePng(Folder.filePath(QStringLiteral("page_full.png")), Page->lytMain))
+        // The page as the tab shows it, then its whole column of groups screen by screen, as the user
+        // scrolls through it.
+        if (!SavePng(Folder.filePath(QStringLiteral("page.png")), Page.get()))
             return 1;
+        QWidget* Column = Page->lytMain;
+        Column->resize(Column->width(), Column->sizeHint().height());
+        const int Screen = Page->VertScrollBox1->viewport()->height();
+        for (int Top = 0, Part = 1; Top < Column->height(); Top += Screen, ++Part) {
+            const QPixmap Shot = Column->grab(QRect(0, Top, Column->width(), Screen));
+            const QString Path =
+                Folder.filePath(QStringLiteral("page_%1.png").arg(Part, 2, 10, QLatin1Char('0')));
+            if (!Shot.save(Path)) {
+                std::fprintf(stderr, "paramdump: cannot write %s\n", qPrintable(Path));
+                return 1;
+            }
+        }
     }
     return 0;
 }
