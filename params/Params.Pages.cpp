@@ -54,15 +54,7 @@ const TPageClass* PageClassOf(TParamsPageKind Kind) {
 TfraParamsController* CreateParamsPage(TProductCode Code, QWidget* Parent,
                                        const TController_Version& Version) {
     const TPageClass* Class = PageClassOf(ModelOf(Code).Page);
-    if (Class == nullptr)
-        return nullptr;
-    TfraParamsController* Page = Class->Create(Parent, Version);
-    // The groups and the descriptions are built for the model's constant; the file type, the file header
-    // and the installation properties are the controller's own from the start. Left to the first status
-    // poll after the values, a file saved before it would carry the constant and be refused later by
-    // the same controller.
-    Page->SetProduct_ID(Code);
-    return Page;
+    return Class == nullptr ? nullptr : Class->Create(Parent, Version);
 }
 
 const char* ParamsPageClassName(TParamsPageKind Page) {

@@ -7,8 +7,8 @@
 class QWidget;
 class TfraParamsController;
 
-// The parameters page of a product code (its model row names the page class), with the controller's
-// product code; none for a code that is not served.
+// The parameters page of a product code (its model row names the page class); none for a code that is
+// not served.
 TfraParamsController* CreateParamsPage(TProductCode Code, QWidget* Parent,
                                        const TController_Version& Version);
 

@@ -115,7 +115,8 @@ protected:
         ASSERT_TRUE(documents.isValid());
     }
 
-    // Connects, waits for the page to hold the controller's values and opens the parameters tab.
+    // Connects, waits for the page to hold the controller's values and for the online page, as the user
+    // does, and opens the parameters tab.
     void ConnectAndRead() {
         ASSERT_TRUE(simulator.Start(QString::fromLatin1(GetParam()))) << simulator.ErrorText().toStdString();
         window = std::make_unique<TformMain>();
@@ -124,7 +125,7 @@ protected:
         window->actConnectExecute();
         ASSERT_TRUE(WaitUntil(
             [&] {
-                return window->ParamsPage() != nullptr &&
+                return window->IsOnlinePageShown() && window->ParamsPage() != nullptr &&
                        window->ParamsPage()->RegValuesList() == controller.values;
             },
             8000));

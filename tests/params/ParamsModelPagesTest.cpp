@@ -462,17 +462,6 @@ TEST_P(ParamsCaptions, AreNeverCutOff) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, ParamsCaptions, ::testing::ValuesIn(PageRows));
 
-TEST(ParamsModelPages, CarryTheControllersCodeAndBuildForTheirConstant) {
-    const auto Page = MakePage(PC_Q71MIRK_300_VANTA, false);
-    ASSERT_TRUE(Page);
-    // Saved before the first status poll, a file is already the controller's own.
-    EXPECT_EQ(Page->Product_ID(), PC_Q71MIRK_300_VANTA);
-    Read(*Page, TWords(75, 0));
-    for (const TfraGroupBase* Group : Page->Groups())
-        EXPECT_EQ(Group->Product_ID(), PC_Q71MIRK_300);
-    EXPECT_EQ(Page->RegPropertyList().front().Product, PC_Q71MIRK_300);
-}
-
 TEST(ParamsModelPages, OnlyServedCodesGetAPage) {
     for (TProductCode Code : {0, 2, 3, 4, 8, 16, 301}) {
         std::unique_ptr<TfraParamsController> Page(CreateParamsPage(Code, nullptr, Identification(false)));
