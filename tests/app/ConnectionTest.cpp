@@ -1,8 +1,8 @@
 // The connection core on a manual clock against a fake controller: the sequences and fault paths of a
 // connection as the line and the user see them, each in a few milliseconds.
+#include "App.Connection.h"
 #include "FakeController.h"
 #include "ManualScheduler.h"
-#include "Shell.Connection.h"
 
 #include <gtest/gtest.h>
 
