@@ -74,6 +74,10 @@ public:
     void SetOnDownloadClick(std::function<void()> Handler) { FOnDownloadClick = std::move(Handler); }
     void SetOnUploadClick(std::function<void()> Handler) { FOnUploadClick = std::move(Handler); }
     void SetFileDialogs(TParamsFileDialogs Dialogs) { FFileDialogs = std::move(Dialogs); }
+    // The page's messages (a file refused, a file that could not be written) go through this.
+    void SetShowMessage(std::function<void(const QString& Text)> Handler) {
+        FFileDialogs.ShowMessage = std::move(Handler);
+    }
 
     // Installation properties read from the values last read from the controller, for the page's product
     // code; index i counts inputs or outputs from 0.
@@ -151,6 +155,9 @@ private:
     // In the tool bar's order.
     std::array<QToolButton*, 4> ToolButtons() const;
     void CommitPendingEdits();
+    // The title of the group an editor belongs to.
+    QString GroupTitleOf(const QWidget* Editor) const;
+    void ShowPageMessage(const QString& Text);
 
     TController_Version FVersion;
     TParamsPageKind FPageKind;

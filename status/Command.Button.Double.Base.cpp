@@ -62,7 +62,7 @@ void TCommandHalf::SetPicture(const TPicture& Picture, TImageWrapMode Mode) {
 }
 
 void TCommandHalf::SetAllowed(bool Allowed) {
-    setEnabled(Allowed);
+    FAllowed = Allowed;
     setCursor(Allowed ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
     const qreal opacity = Allowed ? 1.0 : 0.25;
     if (opacity != FOpacity) {
@@ -76,7 +76,7 @@ void TCommandHalf::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(FOpacity);
     painter.setPen(Qt::NoPen);
-    const bool hover = FHover && isEnabled();
+    const bool hover = FHover && FAllowed;
     painter.setBrush(QColor::fromRgba(hover ? StatusColors::ButtonHoverArgb : StatusColors::ButtonFillArgb));
     const QRectF key = rect();
     painter.drawRoundedRect(key, 5, 5);
@@ -91,7 +91,7 @@ void TCommandHalf::mouseReleaseEvent(QMouseEvent* Event) {
     const bool click =
         FPressed && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
     FPressed = false;
-    if (click && isEnabled() && FOnClick)
+    if (click && FAllowed && FOnClick)
         FOnClick(*this);
 }
 

@@ -362,6 +362,23 @@ TEST(ParamsTimeEditor, DecodesByProductAndKeepsWordsThatDoNotDecode) {
     EXPECT_TRUE(Editor->IsAlertShown());
 }
 
+// "--:--" stands over 00:00 inside the edit: choosing 00:00 from it must still change the word.
+TEST(ParamsTimeEditor, MidnightCanBeChosenFromNothingShown) {
+    auto Editor = MakeEditor<TfraRegTime>();
+    TRegistersProperty Property = Description(1500);
+    Property.Product = 1;
+    Editor->SetValue_Old(Property);
+    ASSERT_EQ(Editor->TimeEditValue->text(), QStringLiteral("--:--"));
+    QTest::keyClick(Editor->TimeEditValue, Qt::Key_Return);
+    EXPECT_EQ(Editor->TimeEditValue->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(Editor->GetValue_New(), 0);
+    EXPECT_TRUE(Editor->IsAlertShown());
+    // A new read shows "--:--" again for a word that does not decode.
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->GetValue_New(), 1500);
+    EXPECT_FALSE(Editor->IsAlertShown());
+}
+
 TEST(ParamsTimeEditor, TheWheelChangesNothingWithoutFocus) {
     auto Editor = MakeEditor<TfraRegTime>();
     Editor->SetValue_Old(Description(305));

@@ -377,7 +377,7 @@ TEST(OverviewButtons, BreakerInterlockByCodeAndUpdate) {
                                        record);
         else
             overview.Update_Q71Jaxe(TQ71Jaxe_Registers::Create(std::vector<std::uint16_t>(60, 0)), record);
-        EXPECT_EQ(overview.fraBtnGMG->ActivateHalf()->isEnabled(), c.GeneratorMayClose)
+        EXPECT_EQ(overview.fraBtnGMG->ActivateHalf()->IsAllowed(), c.GeneratorMayClose)
             << c.Code << " " << c.Update;
     }
 }

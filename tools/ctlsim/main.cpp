@@ -66,6 +66,10 @@ function and register let through, counted from 1), in that order. Examples: "#1
   --pace                 send every answer at the line speed (about 0.52 ms a byte) instead of at once
   --corrupt-write REG    after a function-16 write that covers REG, change REG (lowest bit flipped),
                          so that a read-back check fails
+
+Timing.
+  --latency MS           answer every request MS after it (a slow controller); --late-ms replaces it
+                         for the late answers
 )";
 
 void OnStopSignal(int) {
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
         OptLateMs,
         OptPace,
         OptCorruptWrite,
+        OptLatency,
     };
     static const option options[] = {
         {"device", required_argument, nullptr, OptDevice},
@@ -155,6 +160,7 @@ int main(int argc, char** argv) {
         {"late-ms", required_argument, nullptr, OptLateMs},
         {"pace", no_argument, nullptr, OptPace},
         {"corrupt-write", required_argument, nullptr, OptCorruptWrite},
+        {"latency", required_argument, nullptr, OptLatency},
         {nullptr, 0, nullptr, 0},
     };
 
@@ -274,6 +280,9 @@ int main(int argc, char** argv) {
             faults.corruptWrite = reg;
             break;
         }
+        case OptLatency:
+            ok = number(0, 60'000, faults.latencyMs);
+            break;
         default:
             return Fail("unknown option");
         }

@@ -1,9 +1,9 @@
 // shellbench: runs the real main window offscreen, connects it to a port, waits until it polls the
 // status block, then measures for a while: its processor use (all threads), and, from the simulator's
 // log written with --log-answers, the time from each answer's last byte to the next request.
+#include "App.Messages.h"
 #include "Telvaro.Resources.h"
 #include "uMain.h"
-#include "uMessages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("log"),
                       QStringLiteral("The simulator's log, written with --log-answers."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the window at the end."),
+                      QStringLiteral("png")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("port"))) {
         std::fprintf(stderr, "shellbench: --port is required\n");
@@ -171,6 +173,8 @@ int main(int argc, char** argv) {
         const auto log = ReadLog(logPath);
         ReportGaps(log, firstLine, log.size());
     }
+    if (parser.isSet(QStringLiteral("grab")))
+        window.grab().save(parser.value(QStringLiteral("grab")));
     window.actDisconnectExecute();
     return stillPolling && messages == 0 ? 0 : 1;
 }
