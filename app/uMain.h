@@ -1,11 +1,11 @@
 #pragma once
 
+#include "App.Connection.h"
+#include "App.Scheduler.h"
 #include "App.Settings.h"
 #include "Controller.Version.h"
 #include "Frame.Params.Controller.Base.h"
 #include "Provolt.Consts.h"
-#include "Shell.Connection.h"
-#include "Shell.Scheduler.h"
 #include "Status.Panel.Q71.Base.h"
 
 #include <QDateTime>

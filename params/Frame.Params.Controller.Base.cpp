@@ -269,6 +269,10 @@ void TfraParamsController::RemoveFromRegDict(const QWidget* Group) {
                   [Group](IRegGroup* Item) { return dynamic_cast<const QWidget*>(Item) == Group; });
 }
 
+IRegisters* TfraParamsController::RegisterEditor(int ID) const {
+    return FRegDict.value(RegisterEditorName(ID), nullptr);
+}
+
 void TfraParamsController::ForEachRegister(const TRegisterProc& P) {
     for (std::size_t Position = 0; Position < FRegValuesList.size(); ++Position) {
         const int I = static_cast<int>(Position) + 1;

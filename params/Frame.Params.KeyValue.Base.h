@@ -13,19 +13,26 @@ void TakeWheelOnlyWithFocus(QWidget* Control);
 class TfraKeyBase : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int CaptionMargin = 4;
+
     explicit TfraKeyBase(QWidget* Parent);
+    // The height the caption needs in a cell this wide: one line, or as many as it wraps to.
+    int HeightFor(int Width) const;
     QLabel* lblKey;
 };
 
 // One parameter row: caption, configured value (last read from the controller) and new value, laid in
 // cells 250 wide and 33 high. The row shows as many cells as its width holds: one column puts the new
-// value under the caption, two drop the configured value, three show all.
+// value under the caption, two drop the configured value, three show all. A caption too long for its
+// cell wraps, and the row grows to show it whole.
 class TfraKeyValueBase : public QWidget {
     Q_OBJECT
 public:
     static constexpr int CellWidth = 250;
     static constexpr int CellHeight = 33;
     static constexpr int TopMargin = 8;
+    // Above and below a caption of several lines.
+    static constexpr int CaptionPadding = 2;
     // The unit column right of a value; in the new-value cell the alert mark stands centred in it.
     static constexpr int UnitWidth = 38;
     static constexpr int AlertSize = 24;

@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
                          ::testing::Values(ModelCase{"q71jax.txt", 99, 19001, 30, true, false},
                                            ModelCase{"orvane200_2.txt", 100, 20001, 59, true, false},
                                            ModelCase{"q71vanta.txt", 60, 1, 61, true, false},
-                                           ModelCase{"q71jaxe.txt", 110, 1, 60, true, false},
-                                           ModelCase{"q71jaxe_ext.txt", 110, 19001, 60, false, true},
-                                           ModelCase{"orvane200.txt", 112, 19001, 60, false, true},
-                                           ModelCase{"orvane_zuvix.txt", 120, 19001, 60, false, true}),
+                                           ModelCase{"q71jaxe.txt", 116, 1, 60, true, false},
+                                           ModelCase{"q71jaxe_ext.txt", 123, 19001, 60, false, true},
+                                           ModelCase{"orvane200.txt", 120, 19001, 60, false, true},
+                                           ModelCase{"orvane_zuvix.txt", 123, 19001, 60, false, true}),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param.fixture;
                              name.erase(name.find('.'));

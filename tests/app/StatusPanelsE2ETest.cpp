@@ -179,11 +179,11 @@ TEST_F(TabRowE2E, HoldsOnlyTheOfferedTabs) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, StatusPanelE2E,
                          ::testing::Values(TPanelCase{"q71jax.txt", "fraStatusPanelQ71Jax"},
-                                           TPanelCase{"q71mirk.txt", "fraStatusPanelQ71Mirk"},
+                                           TPanelCase{"q71mirk_params.txt", "fraStatusPanelQ71Mirk"},
                                            TPanelCase{"q71jaxe.txt", "fraStatusPanelQ71JaxeQuor"},
                                            TPanelCase{"orvane200_2.txt", "fraStatusPanelQ71Orvane_2_00"},
                                            TPanelCase{"q71vanta.txt", "fraStatusPanelQ71Vanta"},
-                                           TPanelCase{"q71mirk300.txt", "fraStatusPanelQ71Mirk_300"},
+                                           TPanelCase{"q71mirk300_vanta.txt", "fraStatusPanelQ71Mirk_300"},
                                            TPanelCase{"orvane_zuvix_panel.txt",
                                                       "fraStatusPanelQ71Orvane_Zuvix"}),
                          [](const auto& Info) {

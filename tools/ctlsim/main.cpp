@@ -24,7 +24,9 @@ SIGTERM or SIGINT ends it.
 
   --device PATH          serial device to serve (required)
   --fixture FILE         register image: lines "START: v v ..." give consecutive registers from
-                         START (decimal or 0x hex); '#' starts a comment; others hold 0
+                         START (decimal or 0x hex); '#' starts a comment; others hold 0; a
+                         first line "include OTHER" starts from the image of fixture OTHER
+                         (relative to FILE's folder), which the lines below change
   --address N            server address, 1 to 247 (default 1)
   --script FILE          register changes while serving, one step a line ('#' starts a comment):
                            at T [ms] ACTION                  T ms after the first request

@@ -1,4 +1,4 @@
-#include "Shell.Scheduler.h"
+#include "App.Scheduler.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "Shell.Connection.h"
+#include "App.Connection.h"
 
 #include "Controller.Models.h"
 

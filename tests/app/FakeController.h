@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App.Connection.h"
 #include "ManualScheduler.h"
-#include "Shell.Connection.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,8 @@
 #include <span>
 #include <vector>
 
-// Every parameter group class, for the tools and the tests that look at groups apart from the model pages.
+// Every parameter group class, for the tests that look at groups apart from the model pages: a group is
+// checked here on every page constant it has a layout for, with options the test chooses.
 struct TGroupClass {
     const char* Name = "";
     bool (*HasLayoutFor)(TProductCode Product_ID) = nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "App.Scheduler.h"
 #include "Controller.Installation.h"
 #include "Controller.Version.h"
 #include "Provolt.Consts.h"
 #include "Provolt.Controller.Registers.h"
-#include "Shell.Scheduler.h"
 #include "uZelkModbusRTUClient.h"
 
 #include <QString>

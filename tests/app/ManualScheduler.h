@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell.Scheduler.h"
+#include "App.Scheduler.h"
 
 #include <algorithm>
 #include <cstdint>

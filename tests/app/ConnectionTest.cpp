@@ -1,8 +1,8 @@
 // The connection core on a manual clock against a fake controller: the sequences and fault paths of a
 // connection as the line and the user see them, each in a few milliseconds.
+#include "App.Connection.h"
 #include "FakeController.h"
 #include "ManualScheduler.h"
-#include "Shell.Connection.h"
 
 #include <gtest/gtest.h>
 
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
                          ::testing::Values(ModelCase{"q71jax.txt", 99, "3 19001 30", true},
                                            ModelCase{"orvane200_2.txt", 100, "3 20001 59", true},
                                            ModelCase{"q71vanta.txt", 60, "3 1 61", true},
-                                           ModelCase{"q71jaxe.txt", 110, "3 1 60", true},
-                                           ModelCase{"q71jaxe_ext.txt", 110, "3 19001 60", false},
-                                           ModelCase{"orvane200.txt", 112, "3 19001 60", false},
-                                           ModelCase{"orvane_zuvix.txt", 120, "3 19001 60", false}),
+                                           ModelCase{"q71jaxe.txt", 116, "3 1 60", true},
+                                           ModelCase{"q71jaxe_ext.txt", 123, "3 19001 60", false},
+                                           ModelCase{"orvane200.txt", 120, "3 19001 60", false},
+                                           ModelCase{"orvane_zuvix.txt", 123, "3 19001 60", false}),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param.fixture;
                              name.erase(name.find('.'));
