@@ -105,7 +105,8 @@ TEST(CtlsimScript, ShippedScriptsRead) {
     std::string error;
     auto commands = ctlsim::LoadScript(folder + "/commands.txt", error);
     ASSERT_TRUE(commands) << error;
-    ASSERT_TRUE(ctlsim::LoadScript(folder + "/emergency_stop.txt", error)) << error;
+    for (const char* name : {"/emergency_stop.txt", "/bench_alive.txt", "/bench_still.txt"})
+        EXPECT_TRUE(ctlsim::LoadScript(folder + name, error)) << error;
     auto demo = ctlsim::LoadScript(folder + "/demo.txt", error);
     ASSERT_TRUE(demo) << error;
     EXPECT_EQ(demo->repeatMs, 60000);
