@@ -143,6 +143,7 @@ void TformMain::BuildWindow() {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         TabControlOnline->addTab(page, caption);
+        FTabPages.emplace_back(page, caption);
         return page;
     };
     TabItemStatus = makeTab("TabItemStatus", QStringLiteral("Status"));
@@ -381,8 +382,9 @@ bool TformMain::CreateScreens(TProductCode code) {
     FFrameParamsController = ParamsPageFactory(code, TabItemParams, FConnection.ControllerVersion());
     if (!FFrameParamsController)
         return false;
-    TabControlOnline->setTabVisible(TabControlOnline->indexOf(TabItemMainAdjusts),
-                                    ModelOf(code).HasInformationTab && !FGaugeScreenChosen);
+    TabControlOnline->blockSignals(true);
+    ShowTab(TabItemMainAdjusts, ModelOf(code).HasInformationTab && !FGaugeScreenChosen);
+    TabControlOnline->blockSignals(false);
     TabItemParams->layout()->addWidget(FFrameParamsController);
     FFrameParamsController->SetShowMessage([this](const QString& text) { ShowMessage(this, text); });
     FFrameParamsController->SetOnDownloadClick([this] { FConnection.DownloadParameters(); });
@@ -412,7 +414,7 @@ void TformMain::ShowStatus(const std::vector<std::uint16_t>& values, const TCont
     if (FGaugeScreenChosen)
         fraStatusPanelGauge->UpdateGauges(values, registers, FConnection.ControllerVersion(), installation);
     else
-        fraStatusPanel->Update(values, registers, installation);
+        fraStatusPanel->Update(values, registers, FConnection.ControllerVersion(), installation);
     FFrameParamsController->SetProduct_ID(code);
     FFrameParamsController->SetSerial_Number(
         static_cast<std::uint16_t>(std::lround(registers.GetRegisterValueByIndex(1))));
@@ -424,7 +426,7 @@ void TformMain::ShowModelStatus(const std::vector<std::uint16_t>& values,
                                 const TControllerRegisters& registers,
                                 const TInstallationProperties& installation) {
     if (fraStatusPanel && FFrameParamsController && !FGaugeScreenChosen)
-        fraStatusPanel->Update(values, registers, installation);
+        fraStatusPanel->Update(values, registers, FConnection.ControllerVersion(), installation);
 }
 
 void TformMain::ShowParamValues(const std::vector<std::uint16_t>& values,
@@ -437,16 +439,40 @@ void TformMain::ShowParamValues(const std::vector<std::uint16_t>& values,
 }
 
 void TformMain::SelectStatusPage() {
-    const int statusIndex = TabControlOnline->indexOf(TabItemStatus);
-    const int gaugeIndex = TabControlOnline->indexOf(TabItemNewStatus);
     const TController_Version& version = FConnection.ControllerVersion();
     FGaugeScreenChosen = ChoosesGaugeScreen(version.IsExtendedIdentification(), version.GetRegister(1),
                                             FConnection.ControllerRegisters().Get_Product_Code());
+    QWidget* shown = FGaugeScreenChosen ? TabItemNewStatus : TabItemStatus;
+    QWidget* other = FGaugeScreenChosen ? TabItemStatus : TabItemNewStatus;
     TabControlOnline->blockSignals(true);
-    TabControlOnline->setTabVisible(statusIndex, !FGaugeScreenChosen);
-    TabControlOnline->setTabVisible(gaugeIndex, FGaugeScreenChosen);
-    TabControlOnline->setCurrentIndex(FGaugeScreenChosen ? gaugeIndex : statusIndex);
+    ShowTab(shown, true);
+    TabControlOnline->setCurrentWidget(shown);
+    ShowTab(other, false);
     TabControlOnline->blockSignals(false);
+}
+
+// A tab that is not offered is taken out of the bar rather than hidden in it: the bar still draws a hidden
+// tab that happens to be current, as a clipped fragment of its caption above the other tabs.
+void TformMain::ShowTab(QWidget* Page, bool Shown) {
+    const int index = TabControlOnline->indexOf(Page);
+    if (Shown == (index >= 0))
+        return;
+    if (!Shown) {
+        TabControlOnline->removeTab(index);
+        return;
+    }
+    // Back in its place, after the pages before it that are offered.
+    int position = 0;
+    QString caption;
+    for (const auto& [page, text] : FTabPages) {
+        if (page == Page) {
+            caption = text;
+            break;
+        }
+        if (TabControlOnline->indexOf(page) >= 0)
+            ++position;
+    }
+    TabControlOnline->insertTab(position, Page, caption);
 }
 
 // ---------------------------------------------------------------------------------------------------------

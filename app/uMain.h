@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -93,6 +94,7 @@ private:
     void ShowParamValues(const std::vector<std::uint16_t>& values,
                          const TInstallationProperties& installation);
     void SelectStatusPage();
+    void ShowTab(QWidget* Page, bool Shown);
     void FreeConnectionScreens();
 
     void TabControlOnlineChange();
@@ -117,6 +119,7 @@ private:
     QWidget* TabItemNewStatus = nullptr;
     QWidget* TabItemParams = nullptr;
     QWidget* TabItemMainAdjusts = nullptr;
+    std::vector<std::pair<QWidget*, QString>> FTabPages; // every page of the tabs and its caption, in order
     QWidget* Panel2 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblProductValue = nullptr;

@@ -15,6 +15,7 @@ constexpr int HalfWidth = 35;
 constexpr int LampStripHeight = 3;
 constexpr int KeyHeight = 38;
 constexpr int BlinkIntervalMs = 250;
+constexpr qreal LampGlowMargin = 6; // beyond the widest halo of PaintLampStrip
 } // namespace
 
 TDoubleButtonState DoubleButtonState(TButtonType BtnType, TControllerLeds Leds, bool Interlock) {
@@ -179,7 +180,9 @@ void TfraCommandDoubleButton::SetLed(bool On) {
     if (FLedOn == On)
         return;
     FLedOn = On;
-    update();
+    // Only the lamp and its glow change: the blinking repaints nothing else.
+    update(
+        LedRect().adjusted(-LampGlowMargin, -LampGlowMargin, LampGlowMargin, LampGlowMargin).toAlignedRect());
 }
 
 QColor TfraCommandDoubleButton::LedColor() const {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs, int PeriodMs) {
@@ -12,6 +13,11 @@ double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs,
     const double turned = 360.0 * static_cast<double>(elapsed % PeriodMs) / PeriodMs;
     const double angle = std::fmod(StartAngle + turned, 360.0);
     return angle < 0 ? angle + 360.0 : angle;
+}
+
+int TurningFrameIntervalMs(int PeriodMs) {
+    constexpr int StepDegrees = 29;
+    return std::clamp(PeriodMs * StepDegrees / 360, 40, 250);
 }
 
 namespace {
@@ -30,13 +36,19 @@ TfraTurningPicture::TfraTurningPicture(QWidget* Parent) : QWidget(Parent), FCloc
     // A coarse timer: a few milliseconds of jitter do not show on a turning gear, and the machine
     // sleeps between frames.
     FFrames.setTimerType(Qt::CoarseTimer);
-    FFrames.setInterval(FrameIntervalMs);
+    FFrames.setInterval(TurningFrameIntervalMs(FPeriodMs));
     connect(&FFrames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     FStartMs = Now();
 }
 
 void TfraTurningPicture::SetPicture(const TPicture& Picture) {
     FPicture = Picture;
+    update();
+}
+
+void TfraTurningPicture::SetBackdrop(std::function<void(QPainter&)> Backdrop) {
+    FBackdrop = std::move(Backdrop);
+    setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(FBackdrop));
     update();
 }
 
@@ -62,6 +74,10 @@ void TfraTurningPicture::SetTurnPeriodMs(int PeriodMs) {
         return;
     Rebase();
     FPeriodMs = PeriodMs;
+    // Setting the interval of a running timer restarts it: only when it changes.
+    const int interval = TurningFrameIntervalMs(PeriodMs);
+    if (FFrames.interval() != interval)
+        FFrames.setInterval(interval);
 }
 
 QSize TfraTurningPicture::sizeHint() const {
@@ -84,6 +100,11 @@ void TfraTurningPicture::hideEvent(QHideEvent*) {
 
 void TfraTurningPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (FBackdrop) {
+        painter.save();
+        FBackdrop(painter);
+        painter.restore();
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = FPicture.Placement(QRectF(rect()), TImageWrapMode::Fit);

@@ -8,9 +8,16 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 // The angle, in degrees from 0 to below 360, of a picture that was at StartAngle when its clock read
 // StartMs and turns once every PeriodMs.
 double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs, int PeriodMs);
+
+// The time between two frames of a picture turning once every PeriodMs: a step of 29 degrees, under half
+// the 72 degrees between two teeth of the gear (so it never seems to turn backwards), and no more frames
+// than that, since every frame costs the machine a wake-up and a repaint; between 40 and 250 ms.
+int TurningFrameIntervalMs(int PeriodMs);
 
 // A picture that turns about its middle while it is visible (the gear on the generator while the
 // engine runs). A new period takes effect from the angle it has reached, so the picture never jumps
@@ -18,8 +25,6 @@ double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs,
 class TfraTurningPicture : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int FrameIntervalMs = 40;
-
     explicit TfraTurningPicture(QWidget* Parent = nullptr);
 
     void SetPicture(const TPicture& Picture);
@@ -27,8 +32,12 @@ public:
     int TurnPeriodMs() const { return FPeriodMs; }
     double Angle() const;
     bool IsTurning() const { return FFrames.isActive(); }
+    int FrameIntervalMs() const { return FFrames.interval(); }
     // The clock in milliseconds; tests give one they drive.
     void SetClock(std::function<std::int64_t()> Clock);
+    // What lies under the picture, painted by the picture itself (in its own coordinates) before each
+    // frame: a picture with a backdrop repaints only itself, nothing behind it.
+    void SetBackdrop(std::function<void(QPainter&)> Backdrop);
 
     QSize sizeHint() const override;
 
@@ -44,6 +53,7 @@ private:
     TPicture FPicture;
     QTimer FFrames;
     std::function<std::int64_t()> FClock;
+    std::function<void(QPainter&)> FBackdrop;
     int FPeriodMs = 1000;
     double FStartAngle = 0;
     std::int64_t FStartMs = 0;

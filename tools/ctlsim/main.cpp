@@ -37,6 +37,7 @@ SIGTERM or SIGINT ends it.
                          ACTION: "set REG=VALUE ...", "setbits REG=MASK ..." or "clearbits REG=MASK
                          ...". Registers are addresses as requested (19017 is the LED word); numbers
                          decimal or 0x hex. Each step applied prints "ctlsim: script line N at MS ms".
+                         Several --script options add their steps together (one "repeat" at most).
                          Example: "at 3000 ms setbits 19017=0x0100" (engine running after 3 s),
                          "on write 19108=2 set 19017=0x0002" (manual mode when the program asks)
   --log FILE             one line per request, flushed at once: "MS FUNCTION START COUNT [FAULTS]",
@@ -199,10 +200,15 @@ int main(int argc, char** argv) {
         case OptAddress:
             ok = number(1, 247, settings.address);
             break;
-        case OptScript:
-            settings.script = ctlsim::LoadScript(optarg, error);
-            ok = settings.script.has_value();
+        case OptScript: {
+            auto script = ctlsim::LoadScript(optarg, error);
+            ok = script.has_value();
+            if (ok && settings.script)
+                ok = ctlsim::MergeScript(*settings.script, std::move(*script), error);
+            else if (ok)
+                settings.script = std::move(script);
             break;
+        }
         case OptLog:
             settings.logPath = optarg;
             break;

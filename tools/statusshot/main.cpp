@@ -1,83 +1,22 @@
 // statusshot: the status tab of a controller, rendered offscreen to a PNG through the real screens, after
 // the answers of a simulator fixture (and the timed steps of a simulator script):
 //   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS]
-#include "Controller.Models.h"
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
-#include "Status.Panel.Gauges.h"
-#include "Status.Panel.Q71.Base.h"
-#include "Status.Panels.h"
 #include "Statusshot.Replay.h"
+#include "Statusshot.Screens.h"
 #include "Telvaro.Resources.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-using statusshot::IStatusScreen;
-
-// The per-model status panel, fed as the shell feeds it.
-class TPanelScreen final : public IStatusScreen {
-public:
-    TPanelScreen(TProductCode Code, QWidget* Parent) : FPanel(CreateStatusPanel(Code, Parent)) {
-        if (FPanel)
-            FPanel->Init([](TDeviceCommand) {});
-    }
-    bool Valid() const { return FPanel != nullptr; }
-    QWidget* Widget() override { return FPanel; }
-    void StatusAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
-                      const TController_Version&, const IInstallationProperties& Installation) override {
-        FPanel->Update(Values, Registers, Installation);
-    }
-    void ModelBlockAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
-                          const TController_Version&, const IInstallationProperties& Installation) override {
-        FPanel->Update(Values, Registers, Installation);
-    }
-    void Supervision(TMainsSupervisionType Type, TProductCode Code) override {
-        FPanel->Set_Mains_Supervision_Type(Type, Code);
-    }
-
-private:
-    TfraStatusPanelQ71Base* FPanel;
-};
-
-// The gauge screen, for the controllers that show it instead of a panel.
-class TGaugeScreen final : public IStatusScreen {
-public:
-    explicit TGaugeScreen(QWidget* Parent) : FScreen(new TfraStatusPanelGauge(Parent)) {
-        FScreen->setObjectName(QStringLiteral("fraStatusPanelGauge"));
-        FScreen->Init();
-    }
-    QWidget* Widget() override { return FScreen; }
-    void StatusAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
-                      const TController_Version& Version,
-                      const IInstallationProperties& Installation) override {
-        FScreen->UpdateGauges(Values, Registers, Version, Installation);
-    }
-    void ModelBlockAnswer(const std::vector<std::uint16_t>&, const TControllerRegisters&,
-                          const TController_Version&, const IInstallationProperties&) override {}
-    void Supervision(TMainsSupervisionType, TProductCode) override {}
-
-private:
-    TfraStatusPanelGauge* FScreen;
-};
-
-std::unique_ptr<IStatusScreen> MakeScreen(const TController_Version& Version,
-                                          const TControllerRegisters& Registers, QWidget* Parent) {
-    const TProductCode code = Registers.Get_Product_Code();
-    if (ChoosesGaugeScreen(Version.IsExtendedIdentification(), Version.GetRegister(1), code))
-        return std::make_unique<TGaugeScreen>(Parent);
-    auto panel = std::make_unique<TPanelScreen>(code, Parent);
-    if (!panel->Valid())
-        return nullptr;
-    return panel;
-}
 
 int Fail(const QString& Why) {
     std::fprintf(stderr, "statusshot: %s\n", qPrintable(Why));
@@ -153,7 +92,7 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&page);
     layout->setContentsMargins(0, 0, 0, 0);
     statusshot::TReplay replay(std::move(*image), std::move(script));
-    if (!replay.Run(untilMs, MakeScreen, &page))
+    if (!replay.Run(untilMs, statusshot::MakeScreen, &page))
         return Fail(replay.Error());
     layout->addWidget(replay.Screen()->Widget());
     page.show();
