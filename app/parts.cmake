@@ -3,9 +3,9 @@ include_guard(GLOBAL)
 # overlay. Included from app/CMakeLists.txt; paths are relative to this file.
 add_library(telvaro_app_parts STATIC)
 target_sources(telvaro_app_parts PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/uMessages.h ${CMAKE_CURRENT_LIST_DIR}/uMessages.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/uSettings.h ${CMAKE_CURRENT_LIST_DIR}/uSettings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/uUpdateCheck.h ${CMAKE_CURRENT_LIST_DIR}/uUpdateCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/App.Messages.h ${CMAKE_CURRENT_LIST_DIR}/App.Messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/App.Settings.h ${CMAKE_CURRENT_LIST_DIR}/App.Settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/App.UpdateCheck.h ${CMAKE_CURRENT_LIST_DIR}/App.UpdateCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ufrmConfig.h ${CMAKE_CURRENT_LIST_DIR}/ufrmConfig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zelk.ksTypes.h ${CMAKE_CURRENT_LIST_DIR}/zelk.ksTypes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zelk.ksLoadingIndicator.h ${CMAKE_CURRENT_LIST_DIR}/zelk.ksLoadingIndicator.cpp)

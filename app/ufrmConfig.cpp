@@ -1,7 +1,7 @@
 #include "ufrmConfig.h"
 
-#include "uMessages.h"
-#include "uUpdateCheck.h"
+#include "App.Messages.h"
+#include "App.UpdateCheck.h"
 
 #include <QComboBox>
 #include <QFormLayout>

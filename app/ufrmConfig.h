@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uSettings.h"
+#include "App.Settings.h"
 
 #include <QDialog>
 

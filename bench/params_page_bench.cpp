@@ -1,61 +1,83 @@
-// How long the parameters page takes to build with 125 parameters and to take one read of the values.
-#include "Frame.Params.Controller.Plain.h"
+// How long the largest parameters page (the Orvane Zuvix's: 24 groups, 115 editors) takes to build and
+// to take one read of the values, with the blocks of its simulator fixture. Targets: build under 150 ms,
+// a read under 20 ms.
+#include "Ctlsim.Fixture.h"
+#include "Frame.Params.Controller.Base.h"
+#include "Params.Pages.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
-constexpr int ParameterCount = 125;
+using TWords = std::vector<std::uint16_t>;
 
-TController_Version Identification() {
-    std::vector<std::uint16_t> Registers(19, 0);
-    Registers[0] = 720;
-    return TController_Version(Registers);
-}
+struct TController {
+    TWords Identification;
+    TWords Values;
+    TWords Minimums;
+    TWords Maximums;
+};
 
-std::vector<std::uint16_t> Words(std::uint16_t Shift) {
-    std::vector<std::uint16_t> Values(ParameterCount);
-    for (int I = 0; I < ParameterCount; ++I) {
-        switch ((I + 1) % 5) {
-        case 1:
-            Values[I] = static_cast<std::uint16_t>(100 + I + Shift);
-            break;
-        case 2:
-            Values[I] = static_cast<std::uint16_t>(1 + (I + Shift) % 3);
-            break;
-        case 3:
-            Values[I] = static_cast<std::uint16_t>((I + Shift) % 2);
-            break;
-        case 4:
-            Values[I] = static_cast<std::uint16_t>(300 + I + Shift);
-            break;
-        default:
-            Values[I] = static_cast<std::uint16_t>(0x0200 | (((I + Shift) % 28 + 1) << 4) | 3);
-            break;
-        }
+TController Fixture() {
+    std::string Error;
+    const auto Image = ctlsim::LoadFixture(TELVARO_CTLSIM_FIXTURES "/orvane_zuvix.txt", Error);
+    if (!Image) {
+        std::fprintf(stderr, "params_page_bench: %s\n", Error.c_str());
+        std::exit(1);
     }
-    return Values;
+    const auto Slice = [&](std::size_t First, std::size_t Count) {
+        return TWords(Image->begin() + static_cast<std::ptrdiff_t>(First),
+                      Image->begin() + static_cast<std::ptrdiff_t>(First + Count));
+    };
+    const std::size_t Count = (*Image)[19001 + 24];
+    return {Slice(20401, 19), Slice(301, Count), Slice(1201, Count), Slice(2201, Count)};
 }
 
-std::unique_ptr<TfraControllerPlain> MakePage() {
-    auto Page = std::make_unique<TfraControllerPlain>(nullptr, Identification(), ParameterCount);
-    Page->resize(1000, 700);
-    Page->ResizeFrames();
+const TController& Controller() {
+    static const TController Loaded = Fixture();
+    return Loaded;
+}
+
+std::unique_ptr<TfraParamsController> MakePage() {
+    std::unique_ptr<TfraParamsController> Page(
+        CreateParamsPage(PC_ORVANE_ZUVIX, nullptr, TController_Version(Controller().Identification)));
+    // Shown, as on the parameters tab while the user reads the values again.
+    Page->resize(1100, 700);
+    Page->show();
+    QApplication::processEvents();
     return Page;
 }
 
-void ReadLimits(TfraControllerPlain& Page) {
-    Page.SetRegMaxList(std::vector<std::uint16_t>(ParameterCount, 0xFFFF));
-    Page.SetRegMinList(std::vector<std::uint16_t>(ParameterCount, 0));
+void ReadLimits(TfraParamsController& Page) {
+    Page.SetRegMaxList(Controller().Maximums);
+    Page.SetRegMinList(Controller().Minimums);
+}
+
+// The fixture's values, or every value one step off where its limits allow: each read changes every
+// editor.
+TWords Values(bool Shifted) {
+    TWords Words = Controller().Values;
+    if (Shifted) {
+        for (std::size_t I = 0; I < Words.size(); ++I) {
+            if (Words[I] < Controller().Maximums[I])
+                ++Words[I];
+            else if (Words[I] > Controller().Minimums[I])
+                --Words[I];
+        }
+    }
+    return Words;
 }
 
 void BM_PageConstruction(benchmark::State& State) {
     for (auto _ : State) {
+        // Until the page is on screen, laid out and painted.
         auto Page = MakePage();
         benchmark::DoNotOptimize(Page.get());
         State.PauseTiming();
@@ -70,9 +92,10 @@ void BM_FirstValuePush(benchmark::State& State) {
         State.PauseTiming();
         auto Page = MakePage();
         ReadLimits(*Page);
-        auto Values = Words(0);
+        auto Words = Values(false);
         State.ResumeTiming();
-        Page->SetRegValuesList(std::move(Values));
+        Page->SetRegValuesList(std::move(Words));
+        QApplication::processEvents();
         State.PauseTiming();
         Page.reset();
         State.ResumeTiming();
@@ -83,13 +106,16 @@ BENCHMARK(BM_FirstValuePush)->Unit(benchmark::kMillisecond);
 void BM_ValuePush(benchmark::State& State) {
     auto Page = MakePage();
     ReadLimits(*Page);
-    Page->SetRegValuesList(Words(0));
-    std::uint16_t Shift = 1;
+    Page->SetRegValuesList(Values(false));
+    bool Shifted = true;
     for (auto _ : State) {
         State.PauseTiming();
-        auto Values = Words(Shift++);
+        auto Words = Values(Shifted);
+        Shifted = !Shifted;
         State.ResumeTiming();
-        Page->SetRegValuesList(std::move(Values));
+        Page->SetRegValuesList(std::move(Words));
+        // The layout and the painting that follow the new values count too.
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_ValuePush)->Unit(benchmark::kMillisecond);

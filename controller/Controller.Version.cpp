@@ -1,6 +1,6 @@
 #include "Controller.Version.h"
 
-#include "uZelkModbusRTUClient.h"
+#include "Modbus.CRC16.h"
 
 #include <array>
 

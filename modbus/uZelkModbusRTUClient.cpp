@@ -1,11 +1,8 @@
 #include "uZelkModbusRTUClient.h"
 
-#include <QMetaObject>
-
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -40,28 +37,6 @@ template <typename F> TScopeExit(F) -> TScopeExit<F>;
 
 std::string ServerExceptionText(std::uint8_t code) {
     return ExceptionTexts[code < ExceptionTexts.size() ? code : 0];
-}
-
-std::uint16_t TCRC16::Generate_CRC(const std::vector<std::uint8_t>* Buffer) {
-    if (Buffer == nullptr)
-        throw std::invalid_argument("Parameter is not created");
-    return Generate_CRC(std::span<const std::uint8_t>(*Buffer));
-}
-
-std::uint16_t TCRC16::Generate_CRC(std::span<const std::uint8_t> Buffer) {
-    if (Buffer.empty())
-        throw std::invalid_argument("Buffer is empty");
-    std::uint16_t crc = 0xFFFF;
-    for (std::uint8_t byte : Buffer) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool carry = (crc & 1U) != 0;
-            crc >>= 1;
-            if (carry)
-                crc ^= 0xA001;
-        }
-    }
-    return crc;
 }
 
 void TModBus_RTU_TX_Frame::AppendCRC() {
@@ -108,23 +83,17 @@ bool TModBus_RTU_RX_Frame::CRCIsValid() const {
 
 TZelkModbusClient::TZelkModbusClient(QObject* owner, TWatcher watcher, TClock clock)
     : QObject(owner), FClock(clock ? std::move(clock) : TClock(SteadyMicroseconds)) {
-    if (watcher == TWatcher::Thread) {
-        // The watcher sleeps on the steady clock, so it needs the steady clock for its deadlines too.
+    if (watcher == TWatcher::Timer) {
+        // The timer sleeps on the steady clock, so it needs the steady clock for its deadlines too.
         FClock = SteadyMicroseconds;
-        FThread = std::thread([this] { RX_Timeout(); });
+        FHasWatcher = true;
+        FWatcher.setTimerType(Qt::PreciseTimer);
+        FWatcher.setSingleShot(true);
+        connect(&FWatcher, &QTimer::timeout, this, [this] { RX_Timeout(); });
     }
 }
 
-TZelkModbusClient::~TZelkModbusClient() {
-    {
-        std::lock_guard lock(FMutex);
-        FTerminated = true;
-    }
-    FWake.notify_all();
-    if (FThread.joinable())
-        FThread.join();
-    // A hand-over posted but not yet run is dropped with this object's posted events.
-}
+TZelkModbusClient::~TZelkModbusClient() = default;
 
 std::int64_t TZelkModbusClient::Now() const {
     return FClock();
@@ -132,20 +101,18 @@ std::int64_t TZelkModbusClient::Now() const {
 
 void TZelkModbusClient::SetTimeOutInMiliSeconds(std::uint32_t value) {
     FTimeOutInMiliSeconds = value;
-    FWake.notify_all();
+    ArmWatcher();
 }
 
 void TZelkModbusClient::PutRxData(std::uint8_t Data) {
-    FQueue.push_back(Data);
-    bool firstOfFrame = false;
-    {
-        std::lock_guard lock(FMutex);
-        firstOfFrame = !FStopWatch.running;
-        FStopWatch = {true, Now()};
-    }
-    // Later bytes only move the frame end further away; the watcher finds that when it wakes.
+    // One frame's worth at most: a flood on the line must not grow without bound. The frame it ends in
+    // fails its check either way.
+    if (FQueue.size() < MaxPendingBytes)
+        FQueue.push_back(Data);
+    const bool firstOfFrame = !FStopWatch.running;
+    FStopWatch = {true, Now()};
     if (firstOfFrame)
-        FWake.notify_all();
+        ArmWatcher();
 }
 
 void TZelkModbusClient::ReadHoldingRegister(std::uint16_t StartReg, std::uint16_t RegCount) {
@@ -165,34 +132,53 @@ void TZelkModbusClient::WriteMultipleRegisters(std::uint16_t StartReg,
 }
 
 void TZelkModbusClient::Send() {
-    auto restartNoAnswerClock = [this] {
-        {
-            std::lock_guard lock(FMutex);
-            FStopWatch_Timeout = {true, Now()};
-        }
-        FWake.notify_all();
-    };
     if (SendListProcedure) {
         SendListProcedure(FTXFrame.FTX_List);
-        restartNoAnswerClock();
+        FStopWatch_Timeout = {true, Now()};
     } else if (SendByteProcedure) {
         // Copy first: a callback may build another request while we walk this one.
         const std::vector<std::uint8_t> bytes = FTXFrame.FTX_List;
         for (std::uint8_t byte : bytes) {
             SendByteProcedure(byte);
-            restartNoAnswerClock();
+            FStopWatch_Timeout = {true, Now()};
         }
+    } else {
+        return;
     }
+    ArmWatcher();
+}
+
+std::optional<std::int64_t> TZelkModbusClient::NextDueUs() const {
+    std::optional<std::int64_t> due;
+    if (FStopWatch.running)
+        due = FStopWatch.startUs + static_cast<std::int64_t>(FTimeOutInMiliSeconds) * 1000;
+    if (FStopWatch_Timeout.running) {
+        const std::int64_t answerDue = FStopWatch_Timeout.startUs + std::int64_t{NoAnswerLimitMs} * 1000;
+        due = due ? std::min(*due, answerDue) : answerDue;
+    }
+    return due;
+}
+
+void TZelkModbusClient::ResetLine() {
+    FQueue.clear();
+    FRXFrame.Clear();
+    FStopWatch.running = false;
+    FStopWatch_Timeout.running = false;
+    if (FHasWatcher)
+        FWatcher.stop();
 }
 
 void TZelkModbusClient::ServiceClocks() {
+    if (FServicing)
+        return;
+    FServicing = true;
+    TScopeExit done{[this] {
+        FServicing = false;
+        ArmWatcher();
+    }};
     const std::int64_t now = Now();
-    bool frameDue = false;
-    {
-        std::lock_guard lock(FMutex);
-        frameDue = FStopWatch.running && (now - FStopWatch.startUs) / 1000 >=
-                                             static_cast<std::int64_t>(FTimeOutInMiliSeconds.load());
-    }
+    const bool frameDue = FStopWatch.running && (now - FStopWatch.startUs) / 1000 >=
+                                                    static_cast<std::int64_t>(FTimeOutInMiliSeconds);
     if (frameDue) {
         try {
             FrameEnd();
@@ -201,15 +187,10 @@ void TZelkModbusClient::ServiceClocks() {
         }
     }
 
-    bool answerDue = false;
-    {
-        std::lock_guard lock(FMutex);
-        answerDue = FStopWatch_Timeout.running &&
-                    (now - FStopWatch_Timeout.startUs) / 1000 >= static_cast<std::int64_t>(NoAnswerLimitMs);
-        if (answerDue)
-            FStopWatch_Timeout.running = false;
-    }
+    const bool answerDue = FStopWatch_Timeout.running && (now - FStopWatch_Timeout.startUs) / 1000 >=
+                                                             static_cast<std::int64_t>(NoAnswerLimitMs);
     if (answerDue) {
+        FStopWatch_Timeout.running = false;
         try {
             RaiseNoAnswer();
         } catch (...) {
@@ -220,16 +201,12 @@ void TZelkModbusClient::ServiceClocks() {
 void TZelkModbusClient::FrameEnd() {
     TScopeExit cleanup{[this] {
         FRXFrame.Clear();
-        std::lock_guard lock(FMutex);
         FStopWatch.running = false;
     }};
     // A fragment shorter than any answer stays queued and leads the next frame.
     if (FQueue.size() < 4)
         return;
-    {
-        std::lock_guard lock(FMutex);
-        FStopWatch_Timeout.running = false;
-    }
+    FStopWatch_Timeout.running = false;
     FRXFrame.FRX_List.assign(FQueue.begin(), FQueue.end());
     FQueue.clear();
     if (!FRXFrame.CRCIsValid()) {
@@ -306,42 +283,21 @@ void TZelkModbusClient::RaiseNoAnswer() {
         OnNoAnswer(this);
 }
 
-void TZelkModbusClient::RunHandOver() {
+void TZelkModbusClient::RX_Timeout() {
     ServiceClocks();
-    {
-        std::lock_guard lock(FMutex);
-        FHandOverPending = false;
-    }
-    FWake.notify_all();
 }
 
-// The watcher sleeps until the nearest deadline (end of silence or end of the no-answer limit) and is
-// woken by every received byte and every send, so an idle client costs no processor time.
-void TZelkModbusClient::RX_Timeout() {
-    std::unique_lock lock(FMutex);
-    while (!FTerminated) {
-        std::optional<std::int64_t> due;
-        if (FStopWatch.running)
-            due = FStopWatch.startUs + static_cast<std::int64_t>(FTimeOutInMiliSeconds.load()) * 1000;
-        if (FStopWatch_Timeout.running) {
-            const std::int64_t answerDue = FStopWatch_Timeout.startUs + std::int64_t{NoAnswerLimitMs} * 1000;
-            due = due ? std::min(*due, answerDue) : answerDue;
-        }
-        if (!due) {
-            FWake.wait(lock);
-            continue;
-        }
-        const std::int64_t now = Now();
-        if (now < *due) {
-            FWake.wait_for(lock, std::chrono::microseconds(*due - now));
-            continue;
-        }
-        FHandOverPending = true;
-        lock.unlock();
-        QMetaObject::invokeMethod(
-            this, [this] { RunHandOver(); }, Qt::QueuedConnection);
-        lock.lock();
-        // Synchronous hand-over; abandoned when the client is being destroyed.
-        FWake.wait(lock, [this] { return !FHandOverPending || FTerminated; });
+void TZelkModbusClient::ArmWatcher() {
+    if (!FHasWatcher || FServicing)
+        return;
+    const auto due = NextDueUs();
+    if (!due) {
+        FWatcher.stop();
+        return;
     }
+    // Rounded up to whole milliseconds, so the timer never wakes before the deadline it is set for.
+    const std::int64_t waitUs = std::max<std::int64_t>(0, *due - Now());
+    const int waitMs = static_cast<int>((waitUs + 999) / 1000);
+    if (!FWatcher.isActive() || FWatcher.remainingTime() > waitMs)
+        FWatcher.start(waitMs);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QObject>
+#include "Modbus.CRC16.h"
 
-#include <atomic>
-#include <condition_variable>
+#include <QObject>
+#include <QTimer>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Modbus server (slave) address, 1 to 247.
@@ -49,13 +49,6 @@ using TSendByte = std::function<void(std::uint8_t ByteValue)>;
 using TSendList = std::function<void(const std::vector<std::uint8_t>& List)>;
 using TNotifyEvent = std::function<void(TZelkModbusClient* Sender)>;
 
-class TCRC16 {
-public:
-    // CRC-16/MODBUS. Throws std::invalid_argument on a missing or empty buffer.
-    static std::uint16_t Generate_CRC(const std::vector<std::uint8_t>* Buffer);
-    static std::uint16_t Generate_CRC(std::span<const std::uint8_t> Buffer);
-};
-
 struct TModBus_RTU_TX_Frame {
     std::vector<std::uint8_t> FTX_List;
 
@@ -78,21 +71,24 @@ struct TModBus_RTU_RX_Frame {
 };
 
 // Modbus RTU master. It never touches the port: requests leave through the send callbacks, answers
-// come in byte by byte through PutRxData and are framed by silence. Events run on the thread that
-// owns the client (the user-interface thread).
+// come in byte by byte through PutRxData and are framed by silence. Everything, the watcher included,
+// runs on the thread that owns the client (the user-interface thread).
 class TZelkModbusClient : public QObject {
     Q_OBJECT
 public:
     // Microseconds on a monotonic clock.
     using TClock = std::function<std::int64_t()>;
 
-    enum class TWatcher { Thread, Manual };
+    // Timer: a precise timer on the owner's thread wakes the client at its next deadline (the end of a
+    // frame's silence, or of the no-answer limit). Manual: nothing wakes it; the owner calls
+    // ServiceClocks() at NextDueUs(), as tests and the connection core do with their own clock.
+    enum class TWatcher { Timer, Manual };
 
     static constexpr std::uint32_t NoAnswerLimitMs = 1000;
+    // The longest RTU frame. More bytes without a silence between them are noise and are dropped.
+    static constexpr std::size_t MaxPendingBytes = 256;
 
-    // With TWatcher::Manual no watcher thread runs and the owner calls ServiceClocks() itself; tests use
-    // it with their own clock.
-    explicit TZelkModbusClient(QObject* owner = nullptr, TWatcher watcher = TWatcher::Thread,
+    explicit TZelkModbusClient(QObject* owner = nullptr, TWatcher watcher = TWatcher::Timer,
                                TClock clock = {});
     ~TZelkModbusClient() override;
 
@@ -104,13 +100,20 @@ public:
     void WriteSingleRegister(std::uint16_t RegAddr, std::uint16_t RegValue);
     void WriteMultipleRegisters(std::uint16_t StartReg, std::span<const std::uint16_t> RegValues);
 
-    // Frame-end and no-answer processing when their times have come; the watcher hands this over to
-    // the owner's thread. A failure inside an event handler is absorbed here.
+    // Frame-end and no-answer processing when their times have come. A failure inside an event handler
+    // is absorbed here. A call made from inside an event handler (a nested event loop) does nothing:
+    // frames are decoded one at a time.
     void ServiceClocks();
+    // When ServiceClocks has work next, on the client's clock; nothing while both clocks are stopped.
+    std::optional<std::int64_t> NextDueUs() const;
+    // Forgets the bytes queued, the frame being assembled and both clocks: a new connection (or the
+    // end of one) starts on a clean line, and a leftover fragment cannot spoil its first answer.
+    void ResetLine();
+    std::size_t PendingBytes() const { return FQueue.size(); }
 
     TServerAddress ServerAddress() const { return FServerAddress; }
     void SetServerAddress(TServerAddress value) { FServerAddress = value; }
-    std::uint32_t TimeOutInMiliSeconds() const { return FTimeOutInMiliSeconds.load(); }
+    std::uint32_t TimeOutInMiliSeconds() const { return FTimeOutInMiliSeconds; }
     void SetTimeOutInMiliSeconds(std::uint32_t value);
     const TModBus_RTU_TX_Frame& LastRequest() const { return FTXFrame; }
 
@@ -138,22 +141,20 @@ private:
     void Decode();
     void RaiseNoAnswer();
     void RaiseException(const TServerExceptionEvent& event);
+    // Timer watcher: sleeps until the next deadline. Later bytes only move a frame end further away;
+    // an early wake-up finds nothing due and sleeps again.
     void RX_Timeout();
-    void RunHandOver();
+    void ArmWatcher();
 
     std::deque<std::uint8_t> FQueue;
     TModBus_RTU_RX_Frame FRXFrame;
     TModBus_RTU_TX_Frame FTXFrame;
     TServerAddress FServerAddress = 1;
-    std::atomic<std::uint32_t> FTimeOutInMiliSeconds{50};
+    std::uint32_t FTimeOutInMiliSeconds = 50;
     TClock FClock;
-
-    // Shared with the watcher thread.
-    mutable std::mutex FMutex;
-    std::condition_variable FWake;
     TClockState FStopWatch;         // silence since the last received byte
     TClockState FStopWatch_Timeout; // time since the last send
-    bool FHandOverPending = false;
-    bool FTerminated = false;
-    std::thread FThread;
+    bool FServicing = false;
+    bool FHasWatcher = false;
+    QTimer FWatcher;
 };

@@ -1,5 +1,7 @@
 #include "Frame.Params.Controller.Base.h"
 
+#include "Frame.Params.Group.Base.h"
+
 #include "Frame.Params.KeyValue.Base.h"
 #include "Params.PropertyTable.h"
 
@@ -9,7 +11,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -30,15 +34,29 @@ constexpr int WidePadding = 48;
 constexpr int NarrowPadding = 8;
 constexpr int BottomSpace = 50;
 
+// The dialog is a heap object watched by a guard: when the line drops while it is open, the page and the
+// dialog (its child) are freed inside its event loop, and exec() then simply returns.
 QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Title, const QString& Folder,
                 const QString& Filter, const QString& Extension) {
-    QFileDialog Dialog(Parent, Title, Folder, Filter);
-    Dialog.setAcceptMode(Mode);
-    Dialog.setFileMode(Mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    Dialog.setDefaultSuffix(Extension);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    QPointer<QFileDialog> Dialog = new QFileDialog(Parent, Title, Folder, Filter);
+    Dialog->setAcceptMode(Mode);
+    Dialog->setFileMode(Mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    Dialog->setDefaultSuffix(Extension);
+    const int Result = Dialog->exec();
+    if (!Dialog)
         return {};
-    return Dialog.selectedFiles().constFirst();
+    const QStringList Files = Dialog->selectedFiles();
+    delete Dialog;
+    if (Result != QDialog::Accepted || Files.isEmpty())
+        return {};
+    return Files.constFirst();
+}
+
+void ShowWarning(QWidget* Parent, const QString& Text) {
+    QPointer<QMessageBox> Box =
+        new QMessageBox(QMessageBox::Warning, QString(), Text, QMessageBox::Ok, Parent);
+    Box->exec();
+    delete Box;
 }
 
 } // namespace
@@ -105,7 +123,7 @@ TfraParamsController::TfraParamsController(QWidget* Parent, const TController_Ve
                                       const QString& Extension) {
         return AskPath(this, QFileDialog::AcceptOpen, Title, Folder, Filter, Extension);
     };
-    FFileDialogs.ShowMessage = [this](const QString& Text) { QMessageBox::warning(this, QString(), Text); };
+    FFileDialogs.ShowMessage = [this](const QString& Text) { ShowWarning(this, Text); };
     FFileDialogs.DocumentsFolder = [] {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     };
@@ -251,6 +269,10 @@ void TfraParamsController::RemoveFromRegDict(const QWidget* Group) {
                   [Group](IRegGroup* Item) { return dynamic_cast<const QWidget*>(Item) == Group; });
 }
 
+IRegisters* TfraParamsController::RegisterEditor(int ID) const {
+    return FRegDict.value(RegisterEditorName(ID), nullptr);
+}
+
 void TfraParamsController::ForEachRegister(const TRegisterProc& P) {
     for (std::size_t Position = 0; Position < FRegValuesList.size(); ++Position) {
         const int I = static_cast<int>(Position) + 1;
@@ -327,6 +349,8 @@ void TfraParamsController::btnUploadParameterizationClick() {
         FOnUploadClick();
 }
 
+// The dialogs open modal loops in which the line may drop and the page be freed: each handler checks that
+// its page still exists before it goes on, and calls the dialog through a copy of the callback.
 void TfraParamsController::btnSaveClick() {
     if (!FHasReadValues)
         return;
@@ -334,9 +358,10 @@ void TfraParamsController::btnSaveClick() {
     const TParamsFileType Type = ParamsFileTypeOf(FProduct_ID);
     const QString Folder = ParamsDefaultFolder(FFileDialogs.DocumentsFolder(), FProduct_ID);
     QDir().mkpath(Folder);
-    QString Path = FFileDialogs.AskSavePath(QStringLiteral("Salvar programação"), Folder, Type.SaveFilter,
-                                            Type.Extension);
-    if (Path.isEmpty())
+    const QPointer<TfraParamsController> Self(this);
+    const auto AskSavePath = FFileDialogs.AskSavePath;
+    QString Path = AskSavePath(QStringLiteral("Salvar programação"), Folder, Type.SaveFilter, Type.Extension);
+    if (!Self || Path.isEmpty())
         return;
     if (QFileInfo(Path).suffix().isEmpty() && !Type.Extension.isEmpty())
         Path += QLatin1Char('.') + Type.Extension;
@@ -345,7 +370,7 @@ void TfraParamsController::btnSaveClick() {
     const QByteArray Bytes = BuildParamsFile(FVersion, FProduct_ID, FSerial_Number, FRegValuesSentList);
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        FFileDialogs.ShowMessage(
+        ShowPageMessage(
             QStringLiteral("Não foi possível salvar o arquivo %1: %2").arg(Path, File.errorString()));
 }
 
@@ -355,29 +380,65 @@ void TfraParamsController::btnLoadClick() {
     const TParamsFileType Type = ParamsFileTypeOf(FProduct_ID);
     const QString Folder = ParamsDefaultFolder(FFileDialogs.DocumentsFolder(), FProduct_ID);
     QDir().mkpath(Folder);
-    const QString Path = FFileDialogs.AskOpenPath(QStringLiteral("Importar programação"), Folder,
-                                                  Type.OpenFilter, Type.Extension);
-    if (Path.isEmpty())
+    const QPointer<TfraParamsController> Self(this);
+    const auto AskOpenPath = FFileDialogs.AskOpenPath;
+    const QString Path =
+        AskOpenPath(QStringLiteral("Importar programação"), Folder, Type.OpenFilter, Type.Extension);
+    if (!Self || Path.isEmpty())
         return;
+    // Only a regular file: a pipe would block the window and a device would never end.
+    if (!QFileInfo(Path).isFile()) {
+        ShowPageMessage(
+            QStringLiteral("Não foi possível abrir o arquivo %1: não é um arquivo comum.").arg(Path));
+        return;
+    }
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
-        FFileDialogs.ShowMessage(
+        ShowPageMessage(
             QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(Path, File.errorString()));
         return;
     }
-    const auto Words = ReadParamsFile(File.readAll(), FVersion, FProduct_ID, FRegValuesList.size());
+    // A file of this controller holds the header and one word per parameter; one byte more is enough to
+    // see that a file is longer, and a large file is never read whole.
+    const qint64 Expected = 2 * (ParamsFileHeaderWords(ParamsFileHeaderOf(FVersion)) +
+                                 static_cast<qint64>(FRegValuesList.size()));
+    const auto Words = ReadParamsFile(File.read(Expected + 1), FVersion, FProduct_ID, FRegValuesList.size());
     if (!Words) {
-        FFileDialogs.ShowMessage(ParamsFileRejectedText);
+        ShowPageMessage(ParamsFileRejectedText);
         return;
     }
     std::size_t Position = 0;
+    QStringList Kept;
     ForEachRegister([&](IRegisters* Editor, const TRegistersProperty&) {
-        // A locked editor keeps its value: the password guards imports too.
+        // A locked editor keeps its value: the password guards imports too, and the user is told which
+        // groups were kept. A row its group disabled (an auxiliary input without a function) is not
+        // locked and takes the file's value.
         auto* Row = dynamic_cast<TfraKeyValueBase*>(Editor);
-        if (Editor != nullptr && Row != nullptr && Row->IsValueEnabled() && Position < Words->size())
-            Editor->SetValue_New((*Words)[Position]);
+        if (Editor != nullptr && Row != nullptr && Position < Words->size()) {
+            if (!Row->IsValueLocked())
+                Editor->SetValue_New((*Words)[Position]);
+            else if (const QString Group = GroupTitleOf(Row); !Kept.contains(Group))
+                Kept.append(Group);
+        }
         ++Position;
     });
+    if (!Kept.isEmpty())
+        ShowPageMessage(
+            QStringLiteral("Protegidos por senha, estes grupos não foram alterados pela importação: %1.")
+                .arg(Kept.join(QStringLiteral(", "))));
+}
+
+QString TfraParamsController::GroupTitleOf(const QWidget* Editor) const {
+    for (const QWidget* Parent = Editor; Parent != nullptr && Parent != this; Parent = Parent->parentWidget())
+        if (const auto* Group = qobject_cast<const TfraGroupBase*>(Parent))
+            return Group->lblTitle->text();
+    return {};
+}
+
+void TfraParamsController::ShowPageMessage(const QString& Text) {
+    const auto Show = FFileDialogs.ShowMessage;
+    if (Show)
+        Show(Text);
 }
 
 void TfraParamsController::CloseAll() {

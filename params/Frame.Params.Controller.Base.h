@@ -24,11 +24,12 @@ class TfraKeyValueBase;
 // The parameters page: it owns the maximum, minimum and value blocks read from the controller, the
 // descriptions of all parameters and the group frames, binds editors to parameters by name, pushes every
 // read into the editors and gathers the values to send or save. The base page has no groups and can be
-// shown as it is; a model's page derives from it, names its kind, overrides the model operations and
-// ends its constructor with Build():
+// shown as it is; a page with groups derives from it, names its kind, overrides the model operations and
+// ends its constructor with Build(). The model pages do so through TfraControllerModel
+// (Frame.Params.Controller.Model), which builds them from their layouts:
 //
-//   TfraControllerJax(QWidget* Parent, const TController_Version& Version)
-//       : TfraParamsController(Parent, Version, TParamsPageKind::Jax) { Build(); }
+//   TfraControllerModel(QWidget* Parent, const TController_Version& Version, const TParamsPageLayout& Layout)
+//       : TfraParamsController(Parent, Version, Layout.Kind), FLayout(Layout) { Build(); }
 //
 // A page that names its kind describes its parameters by its property table (Params.PropertyTable) with
 // no code of its own; its FillRegPropertyList, if it needs one, keeps the same two steps:
@@ -74,6 +75,10 @@ public:
     void SetOnDownloadClick(std::function<void()> Handler) { FOnDownloadClick = std::move(Handler); }
     void SetOnUploadClick(std::function<void()> Handler) { FOnUploadClick = std::move(Handler); }
     void SetFileDialogs(TParamsFileDialogs Dialogs) { FFileDialogs = std::move(Dialogs); }
+    // The page's messages (a file refused, a file that could not be written) go through this.
+    void SetShowMessage(std::function<void(const QString& Text)> Handler) {
+        FFileDialogs.ShowMessage = std::move(Handler);
+    }
 
     // Installation properties read from the values last read from the controller, for the page's product
     // code; index i counts inputs or outputs from 0.
@@ -93,6 +98,9 @@ public:
 
     // Runs P for every parameter with its editor (or none) and its description.
     void ForEachRegister(const TRegisterProc& P);
+    // The editor bound to parameter ID; none before the first read of the values and for a parameter
+    // without an editor.
+    IRegisters* RegisterEditor(int ID) const;
     TRegistersProperty CreateDefaultRegProperty(int I) const;
     void ResizeFrames();
     void CloseAll();
@@ -148,6 +156,9 @@ private:
     // In the tool bar's order.
     std::array<QToolButton*, 4> ToolButtons() const;
     void CommitPendingEdits();
+    // The title of the group an editor belongs to.
+    QString GroupTitleOf(const QWidget* Editor) const;
+    void ShowPageMessage(const QString& Text);
 
     TController_Version FVersion;
     TParamsPageKind FPageKind;

@@ -1,5 +1,11 @@
 #include "Frame.Params.Group.Base.h"
 
+#include "Frame.Params.Reg.Combo.h"
+#include "Frame.Params.Reg.Date.h"
+#include "Frame.Params.Reg.SpinBox.h"
+#include "Frame.Params.Reg.Switch.h"
+#include "Frame.Params.Reg.Time.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,10 +67,109 @@ TfraGroupBase::TfraGroupBase(QWidget* Owner, TProductCode Product_ID, const QStr
 
 TfraGroupBase::~TfraGroupBase() = default;
 
-void TfraGroupBase::AppendRegister(TfraKeyValueBase* Editor, int ID) {
+void TfraGroupBase::AppendRegister(TfraKeyValueBase* Editor, int ID, TShowWhen Show) {
     Editor->setObjectName(RegisterEditorName(ID));
     FTemp_Reg_Array.push_back(Editor);
+    FShowWhen.push_back(Show);
     FBodyLayout->addWidget(Editor);
+}
+
+void TfraGroupBase::BuildEditors(TGroupLayout Layout, bool Extended) {
+    const TGroupLayoutRow* Row = LayoutRowOf(Layout, FProduct_ID);
+    if (Row == nullptr)
+        return;
+    if (Row->Title != nullptr)
+        lblTitle->setText(QString::fromUtf8(Row->Title));
+    FRuleTellsPage = Row->RuleTellsPage;
+    int ID = Row->FirstIDFor(Extended);
+    for (const TEditorLayout& Position : Row->Editors) {
+        const QString Caption = QString::fromUtf8(Position.Caption);
+        const int PositionID = ID++;
+        if (Caption.isEmpty())
+            continue;
+        TfraKeyValueBase* Editor = nullptr;
+        switch (Position.Kind) {
+        case TEditorKind::SpinBox:
+            Editor = new TfraRegSpinBox(lytBody, Caption);
+            break;
+        case TEditorKind::Combo:
+            Editor = new TfraRegCombo(lytBody, Caption);
+            break;
+        case TEditorKind::RuleCombo: {
+            auto* Combo = new TfraRegCombo(lytBody, Caption);
+            // The rule replaces the editor's own handler, for values read and imported as for choices.
+            Combo->SetOnSelectionChanged([this] { OnRuleComboChange(); });
+            FRuleCombo = Combo;
+            Editor = Combo;
+            break;
+        }
+        case TEditorKind::Switch:
+            Editor = new TfraRegSwitch(lytBody, Caption);
+            break;
+        case TEditorKind::Time:
+            Editor = new TfraRegTime(lytBody, Caption);
+            break;
+        case TEditorKind::Date:
+            Editor = new TfraRegDate(lytBody, Caption);
+            break;
+        }
+        AppendRegister(Editor, PositionID, Position.Show);
+    }
+}
+
+int TfraGroupBase::RuleItem() const {
+    return FRuleCombo == nullptr ? -1 : FRuleCombo->cmbValue->currentIndex();
+}
+
+void TfraGroupBase::ShowEditorsWhere(const std::function<std::optional<bool>(TShowWhen)>& Decide) {
+    bool Changed = false;
+    for (std::size_t I = 0; I < FTemp_Reg_Array.size(); ++I) {
+        if (FShowWhen[I] == TShowWhen::Always)
+            continue;
+        const std::optional<bool> Shown = Decide(FShowWhen[I]);
+        TfraKeyValueBase* Editor = FTemp_Reg_Array[I];
+        if (!Shown || *Shown == !Editor->isHidden())
+            continue;
+        // A row that was hidden missed the group's resizes; it takes the column's width first, so that
+        // its height is right when the layout makes room for it.
+        if (*Shown) {
+            Editor->resize(lytBody->width(), Editor->height());
+            Editor->ResizeKeyValue();
+        }
+        Editor->setVisible(*Shown);
+        Changed = true;
+    }
+    // The group's height follows at once, also for a choice the page does not hear of.
+    if (Changed) {
+        FBodyLayout->activate();
+        layout()->activate();
+        updateGeometry();
+    }
+}
+
+void TfraGroupBase::ApplyRule() {
+    if (FRuleCombo == nullptr)
+        return;
+    const int Item = RuleItem();
+    ShowEditorsWhere([Item](TShowWhen When) -> std::optional<bool> {
+        switch (When) {
+        case TShowWhen::RuleSet:
+            return Item > 0;
+        case TShowWhen::RuleFourth:
+            return Item == 3;
+        default:
+            return std::nullopt;
+        }
+    });
+}
+
+// The rule combo's choice is no change the page needs to hear of, unless it shows or hides editors of
+// another group; its changed marker behaves as the editor's own.
+void TfraGroupBase::OnRuleComboChange() {
+    FRuleCombo->UpdateChangedMarker();
+    ApplyRule();
+    if (FRuleTellsPage)
+        FRuleCombo->NotifyParameterChanged();
 }
 
 void TfraGroupBase::CollectRegisters(QObject* Parent) {
@@ -107,7 +212,7 @@ void TfraGroupBase::SetHasValidPassword(bool Value) {
     FHasValidPassword = Value;
     const bool Enabled = !FHasPasswordProtection || FHasValidPassword;
     for (TfraKeyValueBase* Editor : FTemp_Reg_Array)
-        Editor->lytValue->setEnabled(Enabled);
+        Editor->SetValueLocked(!Enabled);
 }
 
 void TfraGroupBase::FrameResize() {

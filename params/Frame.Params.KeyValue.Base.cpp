@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 class TWheelOnlyWithFocus : public QObject {
 public:
@@ -33,9 +35,17 @@ void TakeWheelOnlyWithFocus(QWidget* Control) {
 TfraKeyBase::TfraKeyBase(QWidget* Parent) : QWidget(Parent), lblKey(new QLabel(this)) {
     setObjectName(QStringLiteral("fraKeyBase"));
     lblKey->setObjectName(QStringLiteral("lblKey"));
+    // A long caption wraps rather than being cut off; its row grows to hold it.
+    lblKey->setWordWrap(true);
     auto* Layout = new QHBoxLayout(this);
-    Layout->setContentsMargins(4, 0, 4, 0);
+    Layout->setContentsMargins(CaptionMargin, 0, CaptionMargin, 0);
     Layout->addWidget(lblKey);
+}
+
+int TfraKeyBase::HeightFor(int Width) const {
+    if (lblKey->fontMetrics().horizontalAdvance(lblKey->text()) + 2 * CaptionMargin <= Width)
+        return lblKey->fontMetrics().height();
+    return heightForWidth(Width);
 }
 
 TfraKeyValueBase::TfraKeyValueBase(QWidget* Owner, const QString& Caption)
@@ -101,15 +111,29 @@ void TfraKeyValueBase::SetBeyondBlock(bool Beyond) {
     FBeyondBlock = Beyond;
     // The row is disabled as a whole: the password only switches the new-value cell, which stays
     // disabled under a disabled row.
-    setEnabled(!Beyond);
+    UpdateRowEnabled();
     if (Beyond) {
         edtReadOnly->clear();
         SetAlert(false);
     }
 }
 
+void TfraKeyValueBase::SetDisabledByRule(bool Disabled) {
+    FDisabledByRule = Disabled;
+    UpdateRowEnabled();
+}
+
+void TfraKeyValueBase::UpdateRowEnabled() {
+    setEnabled(!FBeyondBlock && !FDisabledByRule);
+}
+
 bool TfraKeyValueBase::IsValueEnabled() const {
     return lytValue->isEnabled();
+}
+
+void TfraKeyValueBase::SetValueLocked(bool Locked) {
+    FValueLocked = Locked;
+    lytValue->setEnabled(!Locked);
 }
 
 bool TfraKeyValueBase::IsConfiguredShown() const {
@@ -119,22 +143,25 @@ bool TfraKeyValueBase::IsConfiguredShown() const {
 void TfraKeyValueBase::ResizeKeyValue() {
     FColumns = width() / CellWidth;
     const int Cell = FColumns == 0 ? width() : CellWidth;
+    // On its own line the caption takes the whole width.
+    const int KeyWidth = FColumns <= 1 ? width() : Cell;
+    const int KeyHeight = std::max(CellHeight, fraKeyBase->HeightFor(KeyWidth) + 2 * CaptionPadding);
+    // Beside a caption of several lines the values stand in the middle.
+    const int ValueTop = (KeyHeight - CellHeight) / 2;
+    lytKey->setGeometry(0, 0, KeyWidth, KeyHeight);
     if (FColumns <= 1) {
         lytViewOnly->hide();
-        lytKey->setGeometry(0, 0, Cell, CellHeight);
-        lytValue->setGeometry(0, CellHeight, Cell, CellHeight);
-        setFixedHeight(2 * CellHeight);
+        lytValue->setGeometry(0, KeyHeight, Cell, CellHeight);
+        setFixedHeight(KeyHeight + CellHeight);
     } else if (FColumns == 2) {
         lytViewOnly->hide();
-        lytKey->setGeometry(0, 0, Cell, CellHeight);
-        lytValue->setGeometry(Cell, 0, Cell, CellHeight);
-        setFixedHeight(CellHeight);
+        lytValue->setGeometry(Cell, ValueTop, Cell, CellHeight);
+        setFixedHeight(KeyHeight);
     } else {
         lytViewOnly->show();
-        lytKey->setGeometry(0, 0, Cell, CellHeight);
-        lytViewOnly->setGeometry(Cell, 0, Cell, CellHeight);
-        lytValue->setGeometry(2 * Cell, 0, Cell, CellHeight);
-        setFixedHeight(CellHeight);
+        lytViewOnly->setGeometry(Cell, ValueTop, Cell, CellHeight);
+        lytValue->setGeometry(2 * Cell, ValueTop, Cell, CellHeight);
+        setFixedHeight(KeyHeight);
     }
 }
 

@@ -13,19 +13,26 @@ void TakeWheelOnlyWithFocus(QWidget* Control);
 class TfraKeyBase : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int CaptionMargin = 4;
+
     explicit TfraKeyBase(QWidget* Parent);
+    // The height the caption needs in a cell this wide: one line, or as many as it wraps to.
+    int HeightFor(int Width) const;
     QLabel* lblKey;
 };
 
 // One parameter row: caption, configured value (last read from the controller) and new value, laid in
 // cells 250 wide and 33 high. The row shows as many cells as its width holds: one column puts the new
-// value under the caption, two drop the configured value, three show all.
+// value under the caption, two drop the configured value, three show all. A caption too long for its
+// cell wraps, and the row grows to show it whole.
 class TfraKeyValueBase : public QWidget {
     Q_OBJECT
 public:
     static constexpr int CellWidth = 250;
     static constexpr int CellHeight = 33;
     static constexpr int TopMargin = 8;
+    // Above and below a caption of several lines.
+    static constexpr int CaptionPadding = 2;
     // The unit column right of a value; in the new-value cell the alert mark stands centred in it.
     static constexpr int UnitWidth = 38;
     static constexpr int AlertSize = 24;
@@ -38,13 +45,22 @@ public:
 
     // Typed text not yet taken by a control becomes its value (before a send or a save).
     virtual void CommitPendingEdit() {}
-    // The new value can be changed by the user (the password lock disables it).
+    // The new value can be changed by the user: neither the password lock nor a rule of its group
+    // disables it.
     bool IsValueEnabled() const;
+    // The password lock alone; a rule of the group that disables the row is no lock.
+    void SetValueLocked(bool Locked);
+    bool IsValueLocked() const { return FValueLocked; }
     bool IsAlertShown() const;
+    void SetAlert(bool Visible);
     // A parameter beyond the controller's block is never read nor sent: its row is shown disabled and
     // empty, whatever the password allows.
     void SetBeyondBlock(bool Beyond);
     bool IsBeyondBlock() const { return FBeyondBlock; }
+    // A rule of the row's group disables the whole row (an auxiliary input without a function has no
+    // logic or time limit to edit). It is no lock: an import still fills the row.
+    void SetDisabledByRule(bool Disabled);
+    bool IsDisabledByRule() const { return FDisabledByRule; }
 
     QWidget* lytKey;
     TfraKeyBase* fraKeyBase;
@@ -57,10 +73,13 @@ public:
 protected:
     // Puts the editor's value frame into the new-value cell, left of the alert mark.
     void SetValueFrame(QWidget* Frame);
-    void SetAlert(bool Visible);
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void UpdateRowEnabled();
+
     int FColumns = 3;
+    bool FValueLocked = false;
     bool FBeyondBlock = false;
+    bool FDisabledByRule = false;
 };

@@ -15,13 +15,19 @@ TfraRegCombo::TfraRegCombo(QWidget* Owner, const QString& Caption)
     Layout->setContentsMargins(0, 0, UnitWidth - AlertSize, 0);
     Layout->addWidget(cmbValue);
     SetValueFrame(fraValueCombo);
-    FChangeConnection =
-        connect(cmbValue, &QComboBox::currentIndexChanged, this, [this] { fraValueCombocmbValueChange(); });
+    // Changes made by code block this signal and run the handler once they are complete.
+    connect(cmbValue, &QComboBox::currentIndexChanged, this, [this] { SelectionChanged(); });
 }
 
-void TfraRegCombo::ReplaceChangeHandler(std::function<void()> Handler) {
-    disconnect(FChangeConnection);
-    FChangeConnection = connect(cmbValue, &QComboBox::currentIndexChanged, this, std::move(Handler));
+void TfraRegCombo::SetOnSelectionChanged(std::function<void()> Handler) {
+    FOnSelectionChanged = std::move(Handler);
+}
+
+void TfraRegCombo::SelectionChanged() {
+    if (FOnSelectionChanged)
+        FOnSelectionChanged();
+    else
+        fraValueCombocmbValueChange();
 }
 
 void TfraRegCombo::SetOnChangeParameter(TNotifyChangeParameter OnChangeParameter) {
@@ -32,6 +38,7 @@ void TfraRegCombo::RefillItems() {
     if (FRegConfig.Input_Register_List.isEmpty())
         return;
     FValues_List = FRegConfig.Input_Register_List;
+    FFiltered = false;
     cmbValue->clear();
     cmbValue->addItems(FValues_List);
 }
@@ -52,7 +59,7 @@ void TfraRegCombo::SetValue_Old(const TRegistersProperty& RegConfig) {
         const auto Index = ComboIndexOfRaw(RegConfig.Value, RegConfig.List_Index_Start, cmbValue->count());
         edtReadOnly->setText(Index ? cmbValue->itemText(*Index) : QString::number(RegConfig.Value));
     }
-    fraValueCombocmbValueChange();
+    SelectionChanged();
 }
 
 void TfraRegCombo::SetValue_New(std::uint16_t Value) {
@@ -63,7 +70,7 @@ void TfraRegCombo::SetValue_New(std::uint16_t Value) {
         RefillItems();
         ShowWord(Value);
     }
-    fraValueCombocmbValueChange();
+    SelectionChanged();
 }
 
 std::uint16_t TfraRegCombo::GetValue_New() {
@@ -72,12 +79,55 @@ std::uint16_t TfraRegCombo::GetValue_New() {
         return FGivenWord;
     if (FRegConfig.Is_Input_Register)
         return InputComboRawOfText(cmbValue->currentText(), FValues_List).value_or(FGivenWord);
+    if (FFiltered) {
+        const auto Position = FValues_List.indexOf(cmbValue->currentText());
+        return Position < 0 ? FGivenWord
+                            : ComboRawOfIndex(static_cast<int>(Position), FRegConfig.List_Index_Start);
+    }
     return ComboRawOfIndex(Index, FRegConfig.List_Index_Start);
 }
 
-void TfraRegCombo::fraValueCombocmbValueChange() {
+bool TfraRegCombo::HasChoice() const {
+    return cmbValue->currentIndex() >= 0;
+}
+
+QString TfraRegCombo::ValueText() {
+    const std::uint16_t Word = GetValue_New();
+    const auto Position =
+        FRegConfig.Is_Input_Register ? Word : static_cast<std::uint16_t>(Word - FRegConfig.List_Index_Start);
+    return Position < FValues_List.size() ? FValues_List[Position] : QString();
+}
+
+void TfraRegCombo::ShowOnly(const QStringList& Items) {
+    const std::uint16_t Word = GetValue_New();
+    const QString Text = ValueText();
+    const int Wanted = Text.isEmpty() ? -1 : static_cast<int>(Items.indexOf(Text));
+    QStringList Shown;
+    for (int I = 0; I < cmbValue->count(); ++I)
+        Shown << cmbValue->itemText(I);
+    if (Shown == Items && cmbValue->currentIndex() == Wanted)
+        return;
+    const QSignalBlocker Blocker(cmbValue);
+    if (Shown != Items) {
+        cmbValue->clear();
+        cmbValue->addItems(Items);
+    }
+    FFiltered = Items != FValues_List;
+    FGivenWord = Word;
+    cmbValue->setCurrentIndex(Wanted);
+}
+
+void TfraRegCombo::UpdateChangedMarker() {
     if (FHasConfig)
         SetAlert(GetValue_New() != FRegConfig.Value);
+}
+
+void TfraRegCombo::NotifyParameterChanged() {
     if (FOnChangeParameter)
         FOnChangeParameter();
+}
+
+void TfraRegCombo::fraValueCombocmbValueChange() {
+    UpdateChangedMarker();
+    NotifyParameterChanged();
 }

@@ -2,13 +2,31 @@
 
 #include "Params.Registers.Codec.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTimeEdit>
 
+#include <functional>
+
 namespace {
 const QString NothingShown = QStringLiteral("--:--");
-}
+
+// Calls Touched on the first key the user presses in the edit.
+class TKeyWatch final : public QObject {
+public:
+    TKeyWatch(QObject* Parent, std::function<void()> Touched)
+        : QObject(Parent), FTouched(std::move(Touched)) {}
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress)
+            FTouched();
+        return false;
+    }
+
+private:
+    std::function<void()> FTouched;
+};
+} // namespace
 
 TfraRegTime::TfraRegTime(QWidget* Owner, const QString& Caption)
     : TfraKeyValueBase(Owner, Caption), fraValueTime(new QWidget(lytValue)),
@@ -24,12 +42,25 @@ TfraRegTime::TfraRegTime(QWidget* Owner, const QString& Caption)
     Layout->addWidget(TimeEditValue);
     SetValueFrame(fraValueTime);
     connect(TimeEditValue, &QTimeEdit::timeChanged, this, [this] {
-        if (!FSettingByCode && FUntouchedWord) {
-            FUntouchedWord.reset();
-            TimeEditValue->setSpecialValueText(QString());
-        }
+        if (!FSettingByCode)
+            LeaveNothingShown();
         fraValueTimeTimeEditValueChange();
     });
+    // "--:--" is a state of its own, shown over 00:00: a key pressed in it chooses 00:00 (Enter, a typed
+    // 00:00) or starts from it, and either way the word changes.
+    TimeEditValue->installEventFilter(new TKeyWatch(TimeEditValue, [this] {
+        if (FUntouchedWord) {
+            LeaveNothingShown();
+            fraValueTimeTimeEditValueChange();
+        }
+    }));
+}
+
+void TfraRegTime::LeaveNothingShown() {
+    if (!FUntouchedWord)
+        return;
+    FUntouchedWord.reset();
+    TimeEditValue->setSpecialValueText(QString());
 }
 
 void TfraRegTime::ShowWord(std::uint16_t Value) {

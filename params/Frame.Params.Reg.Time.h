@@ -22,6 +22,7 @@ public:
 
 private:
     void ShowWord(std::uint16_t Value);
+    void LeaveNothingShown();
     void fraValueTimeTimeEditValueChange();
 
     TRegistersProperty FRegConfig;

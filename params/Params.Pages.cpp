@@ -1,37 +1,63 @@
 #include "Params.Pages.h"
 
-#include "Controller.Models.h"
-#include "Frame.Params.Controller.Base.h"
+#include "Frame.Params.Controller.Jax.h"
+#include "Frame.Params.Controller.Jaxe.h"
+#include "Frame.Params.Controller.Mirk.h"
+#include "Frame.Params.Controller.Mirk_300.h"
+#include "Frame.Params.Controller.Orvane_200_Boia.h"
+#include "Frame.Params.Controller.Orvane_2_00.h"
+#include "Frame.Params.Controller.Orvane_Zuvix.h"
+#include "Frame.Params.Controller.Q71Vanta.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct TPageClass {
+    TParamsPageKind Kind = TParamsPageKind::None;
+    const char* Name = "";
+    TfraParamsController* (*Create)(QWidget* Parent, const TController_Version& Version) = nullptr;
+};
+
+template <class TPage> TfraParamsController* MakePage(QWidget* Parent, const TController_Version& Version) {
+    return new TPage(Parent, Version);
+}
+
+template <class TPage> TPageClass Entry(TParamsPageKind Kind) {
+    return {Kind, TPage::staticMetaObject.className(), &MakePage<TPage>};
+}
+
+const std::array<TPageClass, 8>& PageClasses() {
+    static const std::array<TPageClass, 8> Classes{{
+        Entry<TfraControllerJax>(TParamsPageKind::Jax),
+        Entry<TfraControllerJaxeQuor>(TParamsPageKind::JaxeQuor),
+        Entry<TfraControllerMirk>(TParamsPageKind::Mirk),
+        Entry<TfraControllerMirk_300>(TParamsPageKind::Mirk_300),
+        Entry<TfraControllerQ71Vanta>(TParamsPageKind::Q71Vanta),
+        Entry<TfraControllerOrvane2>(TParamsPageKind::Orvane2),
+        Entry<TfraControllerOrvane200_Boia>(TParamsPageKind::Orvane200_Boia),
+        Entry<TfraControllerOrvaneZuvix>(TParamsPageKind::OrvaneZuvix),
+    }};
+    return Classes;
+}
+
+const TPageClass* PageClassOf(TParamsPageKind Kind) {
+    const auto& Classes = PageClasses();
+    const auto It = std::find_if(Classes.begin(), Classes.end(),
+                                 [Kind](const TPageClass& Class) { return Class.Kind == Kind; });
+    return It == Classes.end() ? nullptr : &*It;
+}
+
+} // namespace
 
 TfraParamsController* CreateParamsPage(TProductCode Code, QWidget* Parent,
                                        const TController_Version& Version) {
-    if (!IsServedProductCode(Code))
-        return nullptr;
-    // Every served model uses the common page, described by its kind's table, until its own page class
-    // exists.
-    return new TfraParamsController(Parent, Version, ModelOf(Code).Page);
+    const TPageClass* Class = PageClassOf(ModelOf(Code).Page);
+    return Class == nullptr ? nullptr : Class->Create(Parent, Version);
 }
 
 const char* ParamsPageClassName(TParamsPageKind Page) {
-    switch (Page) {
-    case TParamsPageKind::Jax:
-        return "TfraControllerJax";
-    case TParamsPageKind::JaxeQuor:
-        return "TfraControllerJaxeQuor";
-    case TParamsPageKind::Mirk:
-        return "TfraControllerMirk";
-    case TParamsPageKind::Mirk_300:
-        return "TfraControllerMirk_300";
-    case TParamsPageKind::Q71Vanta:
-        return "TfraControllerQ71Vanta";
-    case TParamsPageKind::Orvane2:
-        return "TfraControllerOrvane2";
-    case TParamsPageKind::Orvane200_Boia:
-        return "TfraControllerOrvane200_Boia";
-    case TParamsPageKind::OrvaneZuvix:
-        return "TfraControllerOrvaneZuvix";
-    case TParamsPageKind::None:
-        break;
-    }
-    return "";
+    const TPageClass* Class = PageClassOf(Page);
+    return Class == nullptr ? "" : Class->Name;
 }

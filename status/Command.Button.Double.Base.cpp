@@ -15,6 +15,7 @@ constexpr int HalfWidth = 35;
 constexpr int LampStripHeight = 3;
 constexpr int KeyHeight = 38;
 constexpr int BlinkIntervalMs = 250;
+constexpr qreal LampGlowMargin = 6; // beyond the widest halo of PaintLampStrip
 } // namespace
 
 TDoubleButtonState DoubleButtonState(TButtonType BtnType, TControllerLeds Leds, bool Interlock) {
@@ -62,7 +63,7 @@ void TCommandHalf::SetPicture(const TPicture& Picture, TImageWrapMode Mode) {
 }
 
 void TCommandHalf::SetAllowed(bool Allowed) {
-    setEnabled(Allowed);
+    FAllowed = Allowed;
     setCursor(Allowed ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
     const qreal opacity = Allowed ? 1.0 : 0.25;
     if (opacity != FOpacity) {
@@ -76,7 +77,7 @@ void TCommandHalf::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(FOpacity);
     painter.setPen(Qt::NoPen);
-    const bool hover = FHover && isEnabled();
+    const bool hover = FHover && FAllowed;
     painter.setBrush(QColor::fromRgba(hover ? StatusColors::ButtonHoverArgb : StatusColors::ButtonFillArgb));
     const QRectF key = rect();
     painter.drawRoundedRect(key, 5, 5);
@@ -91,7 +92,7 @@ void TCommandHalf::mouseReleaseEvent(QMouseEvent* Event) {
     const bool click =
         FPressed && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
     FPressed = false;
-    if (click && isEnabled() && FOnClick)
+    if (click && FAllowed && FOnClick)
         FOnClick(*this);
 }
 
@@ -179,7 +180,9 @@ void TfraCommandDoubleButton::SetLed(bool On) {
     if (FLedOn == On)
         return;
     FLedOn = On;
-    update();
+    // Only the lamp and its glow change: the blinking repaints nothing else.
+    update(
+        LedRect().adjusted(-LampGlowMargin, -LampGlowMargin, LampGlowMargin, LampGlowMargin).toAlignedRect());
 }
 
 QColor TfraCommandDoubleButton::LedColor() const {

@@ -38,8 +38,11 @@ public:
     std::uint16_t Tag() const { return FTag; }
     void SetPicture(const TPicture& Picture, TImageWrapMode Mode);
     void SetOnClick(std::function<void(TCommandHalf&)> OnClick) { FOnClick = std::move(OnClick); }
-    // Enabled halves take clicks and show the hand cursor; disabled ones fade and refuse.
+    // Allowed halves take clicks and show the hand cursor; the others fade, refuse clicks and show the
+    // not-allowed cursor. A refused half stays enabled: over a disabled widget the window would show
+    // the cursor of its nearest enabled parent instead.
     void SetAllowed(bool Allowed);
+    bool IsAllowed() const { return FAllowed; }
     qreal Opacity() const { return FOpacity; }
 
 protected:
@@ -57,6 +60,7 @@ private:
     qreal FOpacity = 1.0;
     bool FHover = false;
     bool FPressed = false;
+    bool FAllowed = true;
 };
 
 // A pair of buttons, activate on the left and deactivate on the right, for the engine and the two

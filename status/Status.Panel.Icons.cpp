@@ -68,7 +68,12 @@ void TfraStatusPanelIcons::Update(const TStatusPanelValues& Status_Panel_Values)
     else
         TakeOutOfGrid(FFuel);
     FFuel->Update(values.Fuel, Fuel, values.Is_Fuel_Enabled);
-    setFixedWidth(IconsInGrid() * CellWidth);
+    // A panel may keep an icon of the grid hidden (the oil pressure): it takes no cell either.
+    int shown = 0;
+    for (int i = 0; i < GridLayout1->count(); ++i)
+        if (QWidget* icon = GridLayout1->itemAt(i)->widget(); icon != nullptr && !icon->isHidden())
+            ++shown;
+    setFixedWidth(shown * CellWidth);
     FWater->Update(values.Water_Temp, Temperature, values.Is_Water_Enabled);
     FOil->Update(values.Oil_Pressure, Oil_Pressure, values.Is_Oil_Enabled);
     FBattery->Update(values.Battery, Battery, true);

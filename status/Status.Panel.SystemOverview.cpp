@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -51,7 +52,7 @@ constexpr std::size_t IndexOf(TDiagramColumn Column) {
 }
 
 constexpr int ColumnWidth = 112;
-constexpr int ColumnHeight = 114;
+constexpr int ColumnHeight = 126; // room for the caption and four values
 constexpr int CaptionPixelSize = 13;
 constexpr int GearPeriodSlowMs = 3000;
 constexpr int GearPeriodMs = 1000;
@@ -79,6 +80,14 @@ constexpr qreal GeneratorRim = 73.0 / 80.0;
 constexpr qreal MainsArm = 14.0 / 80.0;
 constexpr qreal LoadBase = 72.0 / 80.0;
 constexpr qreal DesignDotRadius = 4.5;
+
+// Lights or darkens a lamp of the diagram; what it shows is told to assistive technology too.
+void SetLamp(TfraLedZelk* Lamp, bool Lit) {
+    const QString state = Lit ? QStringLiteral("acesa") : QStringLiteral("apagada");
+    Lamp->SetLed_State(Lit ? LED_ON : LED_OFF);
+    if (Lamp->accessibleDescription() != state)
+        Lamp->setAccessibleDescription(state);
+}
 
 QColor White() {
     return QColor::fromRgba(StatusColors::TextArgb);
@@ -151,6 +160,7 @@ TDiagramGeometry DiagramGeometry(const QSizeF& Band) {
 TDiagramBreaker::TDiagramBreaker(TLineType ClosedType, QWidget* Parent)
     : QWidget(Parent), FClosedType(ClosedType) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleDescription(QStringLiteral("aberta"));
 }
 
 void TDiagramBreaker::SetClosed(bool Closed) {
@@ -228,8 +238,17 @@ TDiagramBand::TDiagramBand(QWidget* Parent) : QWidget(Parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Motor funcionando"));
     Image1->SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramGear)));
+    // The gear repaints many times a second: it paints what lies under it (the band's background and a
+    // corner of the generator) itself, so that only the gear is repainted, not the band and the generator.
+    Image1->SetBackdrop([this](QPainter& Painter) {
+        Painter.fillRect(Image1->rect(), QColor::fromRgba(StatusColors::PanelBackgroundArgb));
+        Painter.translate(Image2->pos() - Image1->pos());
+        Image2->PaintOn(Painter);
+    });
     Image1->hide();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The band paints its whole background, so the gear turning over it repaints nothing behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize TDiagramBand::sizeHint() const {
@@ -254,24 +273,33 @@ void TDiagramBand::resizeEvent(QResizeEvent*) {
     LedMains->setGeometry(g.LedMains.toRect());
 }
 
-void TDiagramBand::paintEvent(QPaintEvent*) {
+void TDiagramBand::paintEvent(QPaintEvent* Event) {
     const TDiagramGeometry g = DiagramGeometry(size());
+    // The turning gear repaints a small square many times a second: only what lies in it is drawn.
+    const QRectF dirty(Event->rect());
     QPainter painter(this);
+    painter.fillRect(Event->rect(), QColor::fromRgba(StatusColors::PanelBackgroundArgb));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(White(), DesignLineWidth * g.Scale, Qt::SolidLine, Qt::FlatCap));
+    const qreal width = DesignLineWidth * g.Scale;
+    painter.setPen(QPen(White(), width, Qt::SolidLine, Qt::FlatCap));
+    const auto line = [&](const QPointF& from, const QPointF& to) {
+        if (QRectF(from, to).normalized().adjusted(-width, -width, width, width).intersects(dirty))
+            painter.drawLine(from, to);
+    };
     // The bus runs from the generator's rim to the mains' arm through the breakers' contacts; the
     // breakers draw only their blades and contacts over it.
     const qreal y = g.BusY;
-    const QPointF generator(g.Generator.left() + g.Generator.width() * GeneratorRim, y);
-    const QPointF mains(g.Mains.left() + g.Mains.width() * MainsArm, y);
-    painter.drawLine(generator, BreakerContact(g.GensetBreaker, false));
-    painter.drawLine(BreakerContact(g.GensetBreaker, true), BreakerContact(g.MainsBreaker, false));
-    painter.drawLine(BreakerContact(g.MainsBreaker, true), mains);
-    painter.drawLine(g.Junction, QPointF(g.Junction.x(), g.Load.top() + g.Load.height() * LoadBase));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(White());
+    line(QPointF(g.Generator.left() + g.Generator.width() * GeneratorRim, y),
+         BreakerContact(g.GensetBreaker, false));
+    line(BreakerContact(g.GensetBreaker, true), BreakerContact(g.MainsBreaker, false));
+    line(BreakerContact(g.MainsBreaker, true), QPointF(g.Mains.left() + g.Mains.width() * MainsArm, y));
+    line(g.Junction, QPointF(g.Junction.x(), g.Load.top() + g.Load.height() * LoadBase));
     const qreal radius = DesignDotRadius * g.Scale;
-    painter.drawEllipse(g.Junction, radius, radius);
+    if (QRectF(g.Junction - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)).intersects(dirty)) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(White());
+        painter.drawEllipse(g.Junction, radius, radius);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -442,10 +470,10 @@ void TfraStatusSystemOverview::Init(TProductCode ProductCode, TNotifyCommand OnC
     }
 
     // The design shows both voltages present until the controller says otherwise.
-    lytPanel->LedGenset->SetLed_State(LED_ON);
-    lytPanel->LedMains->SetLed_State(LED_ON);
-    lytPanel->LedGCB->SetLed_State(LED_OFF);
-    lytPanel->LedMCB->SetLed_State(LED_OFF);
+    SetLamp(lytPanel->LedGenset, true);
+    SetLamp(lytPanel->LedMains, true);
+    SetLamp(lytPanel->LedGCB, false);
+    SetLamp(lytPanel->LedMCB, false);
 }
 
 void TfraStatusSystemOverview::Set_Sources(TProductCode ProductCode, bool ExtendedIdentification) {
@@ -499,11 +527,11 @@ void TfraStatusSystemOverview::UpdateLampsAndButtons(const TControllerRegisters&
     band.Image1->setVisible(on(LED_ENGINE_RUNNING));
     band.Image1->SetTurnPeriodMs(
         Registers.Controller_Status().Get_Status_Bit(StatusBitSlowGear) ? GearPeriodSlowMs : GearPeriodMs);
-    band.LedMains->SetLed_State(on(LED_MAINS_OK) ? LED_ON : LED_OFF);
-    band.LedGenset->SetLed_State(on(LED_GENSET_OK) ? LED_ON : LED_OFF);
-    band.LedGCB->SetLed_State(on(LED_GCB_CLOSED) ? LED_ON : LED_OFF);
+    SetLamp(band.LedMains, on(LED_MAINS_OK));
+    SetLamp(band.LedGenset, on(LED_GENSET_OK));
+    SetLamp(band.LedGCB, on(LED_GCB_CLOSED));
     band.Line6->SetClosed(on(LED_GCB_CLOSED));
-    band.LedMCB->SetLed_State(on(LED_MCB_CLOSED) ? LED_ON : LED_OFF);
+    SetLamp(band.LedMCB, on(LED_MCB_CLOSED));
     band.Line3->SetClosed(on(LED_MCB_CLOSED));
     if (JaxeQuorButtons) {
         for (TfraCommandDoubleButton* button : {fraBtnMotor, fraBtnGMG, fraBtnMains})

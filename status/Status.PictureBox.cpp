@@ -82,12 +82,16 @@ QImage TfraPictureBox::Look(const QRectF& Box) const {
     return FLook;
 }
 
-void TfraPictureBox::paintEvent(QPaintEvent*) {
+void TfraPictureBox::PaintOn(QPainter& Painter) const {
     const QRectF box = FPicture.Placement(QRectF(rect()), FMode);
     if (box.isEmpty())
         return;
-    QPainter painter(this);
     const QImage look = Look(box);
     const qreal pad = (look.width() / look.devicePixelRatio() - box.width()) / 2.0;
-    painter.drawImage(box.topLeft() - QPointF(pad, pad), look);
+    Painter.drawImage(box.topLeft() - QPointF(pad, pad), look);
+}
+
+void TfraPictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintOn(painter);
 }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QPainter;
+
 // A picture of the status screens (generator, load, mains...), drawn at any size. It can be shown in
 // one colour (a lit picture turns lime) and with a glow around it; both looks are drawn once per size.
 class TfraPictureBox : public QWidget {
@@ -21,6 +23,9 @@ public:
     std::optional<QRgb> Tint() const { return FTint; }
     void SetGlow(bool Glow);
     bool Glow() const { return FGlow; }
+
+    // Draws the picture as the box shows it, into a painter whose origin is the box's top left corner.
+    void PaintOn(QPainter& Painter) const;
 
     QSize sizeHint() const override;
 

@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs, int PeriodMs) {
@@ -13,6 +13,11 @@ double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs,
     const double turned = 360.0 * static_cast<double>(elapsed % PeriodMs) / PeriodMs;
     const double angle = std::fmod(StartAngle + turned, 360.0);
     return angle < 0 ? angle + 360.0 : angle;
+}
+
+int TurningFrameIntervalMs(int PeriodMs) {
+    constexpr int StepDegrees = 29;
+    return std::clamp(PeriodMs * StepDegrees / 360, 40, 250);
 }
 
 namespace {
@@ -26,24 +31,24 @@ std::int64_t MonotonicMs() {
 }
 } // namespace
 
-TfraTurningPicture::TfraTurningPicture(QWidget* Parent)
-    : QWidget(Parent), FFrames(new QVariantAnimation(this)), FClock(MonotonicMs) {
+TfraTurningPicture::TfraTurningPicture(QWidget* Parent) : QWidget(Parent), FClock(MonotonicMs) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The animation only sets the pace of the frames; the angle is a function of the clock.
-    FFrames->setStartValue(0.0);
-    FFrames->setEndValue(1.0);
-    FFrames->setDuration(1000);
-    FFrames->setLoopCount(-1);
-    connect(FFrames, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    // A coarse timer: a few milliseconds of jitter do not show on a turning gear, and the machine
+    // sleeps between frames.
+    FFrames.setTimerType(Qt::CoarseTimer);
+    FFrames.setInterval(TurningFrameIntervalMs(FPeriodMs));
+    connect(&FFrames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     FStartMs = Now();
-}
-
-bool TfraTurningPicture::IsTurning() const {
-    return FFrames->state() == QAbstractAnimation::Running;
 }
 
 void TfraTurningPicture::SetPicture(const TPicture& Picture) {
     FPicture = Picture;
+    update();
+}
+
+void TfraTurningPicture::SetBackdrop(std::function<void(QPainter&)> Backdrop) {
+    FBackdrop = std::move(Backdrop);
+    setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(FBackdrop));
     update();
 }
 
@@ -54,7 +59,7 @@ void TfraTurningPicture::SetClock(std::function<std::int64_t()> Clock) {
 }
 
 double TfraTurningPicture::Angle() const {
-    if (!IsTurning())
+    if (!FFrames.isActive())
         return TurningAngle(FStartAngle, 0, 0, FPeriodMs);
     return TurningAngle(FStartAngle, FStartMs, Now(), FPeriodMs);
 }
@@ -69,6 +74,10 @@ void TfraTurningPicture::SetTurnPeriodMs(int PeriodMs) {
         return;
     Rebase();
     FPeriodMs = PeriodMs;
+    // Setting the interval of a running timer restarts it: only when it changes.
+    const int interval = TurningFrameIntervalMs(PeriodMs);
+    if (FFrames.interval() != interval)
+        FFrames.setInterval(interval);
 }
 
 QSize TfraTurningPicture::sizeHint() const {
@@ -76,21 +85,26 @@ QSize TfraTurningPicture::sizeHint() const {
 }
 
 void TfraTurningPicture::showEvent(QShowEvent*) {
-    if (IsTurning())
+    if (FFrames.isActive())
         return;
     FStartMs = Now();
-    FFrames->start();
+    FFrames.start();
 }
 
 void TfraTurningPicture::hideEvent(QHideEvent*) {
-    if (!IsTurning())
+    if (!FFrames.isActive())
         return;
     Rebase();
-    FFrames->stop();
+    FFrames.stop();
 }
 
 void TfraTurningPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (FBackdrop) {
+        painter.save();
+        FBackdrop(painter);
+        painter.restore();
+    }
     // Smooth sampling alone: the picture's transparent border softens its edges, and antialiasing a
     // turned picture costs three times as much with every frame.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

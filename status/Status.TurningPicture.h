@@ -2,16 +2,22 @@
 
 #include "Status.Picture.h"
 
+#include <QTimer>
 #include <QWidget>
-
-class QVariantAnimation;
 
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 // The angle, in degrees from 0 to below 360, of a picture that was at StartAngle when its clock read
 // StartMs and turns once every PeriodMs.
 double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs, int PeriodMs);
+
+// The time between two frames of a picture turning once every PeriodMs: a step of 29 degrees, under half
+// the 72 degrees between two teeth of the gear (so it never seems to turn backwards), and no more frames
+// than that, since every frame costs the machine a wake-up and a repaint; between 40 and 250 ms.
+int TurningFrameIntervalMs(int PeriodMs);
 
 // A picture that turns about its middle while it is visible (the gear on the generator while the
 // engine runs). A new period takes effect from the angle it has reached, so the picture never jumps
@@ -25,9 +31,13 @@ public:
     void SetTurnPeriodMs(int PeriodMs);
     int TurnPeriodMs() const { return FPeriodMs; }
     double Angle() const;
-    bool IsTurning() const;
+    bool IsTurning() const { return FFrames.isActive(); }
+    int FrameIntervalMs() const { return FFrames.interval(); }
     // The clock in milliseconds; tests give one they drive.
     void SetClock(std::function<std::int64_t()> Clock);
+    // What lies under the picture, painted by the picture itself (in its own coordinates) before each
+    // frame: a picture with a backdrop repaints only itself, nothing behind it.
+    void SetBackdrop(std::function<void(QPainter&)> Backdrop);
 
     QSize sizeHint() const override;
 
@@ -41,9 +51,9 @@ private:
     void Rebase();
 
     TPicture FPicture;
-    // Steps the frames with the program's other animations, so that their frames fall together.
-    QVariantAnimation* FFrames;
+    QTimer FFrames;
     std::function<std::int64_t()> FClock;
+    std::function<void(QPainter&)> FBackdrop;
     int FPeriodMs = 1000;
     double FStartAngle = 0;
     std::int64_t FStartMs = 0;

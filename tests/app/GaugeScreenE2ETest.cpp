@@ -108,8 +108,8 @@ TEST_F(GaugeScreenE2E, AChoiceMadeComesBackAfterAReconnect) {
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 58}));
     TZelkSquaredGauge* gauge = screen.SquareGauge(2);
     EXPECT_EQ(gauge->UnitText(), QStringLiteral("kVA"));
-    // 380 V and 600 A (parameters 8 and 18): about 395 kVA at full load, on a 500 kVA scale.
-    EXPECT_FLOAT_EQ(gauge->ValueMax(), 500);
+    // 250 V and 400 A (parameters 8 and 18): about 173 kVA at full load, on a 250 kVA scale.
+    EXPECT_FLOAT_EQ(gauge->ValueMax(), 250);
     EXPECT_EQ(gauge->Ticks(), tkSix);
     EXPECT_FLOAT_EQ(gauge->Value(), 32.9F) << "status register 58 (329) in tenths";
     EXPECT_TRUE(messages.Messages.empty());

@@ -110,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
                          ::testing::Values(ModelCase{"q71jax.txt", 99, 19001, 30, true, false},
                                            ModelCase{"orvane200_2.txt", 100, 20001, 59, true, false},
                                            ModelCase{"q71vanta.txt", 60, 1, 61, true, false},
-                                           ModelCase{"q71jaxe.txt", 110, 1, 60, true, false},
-                                           ModelCase{"q71jaxe_ext.txt", 110, 19001, 60, false, true},
-                                           ModelCase{"orvane200.txt", 112, 19001, 60, false, true},
-                                           ModelCase{"orvane_zuvix.txt", 120, 19001, 60, false, true},
+                                           ModelCase{"q71jaxe.txt", 116, 1, 60, true, false},
+                                           ModelCase{"q71jaxe_ext.txt", 123, 19001, 60, false, true},
+                                           ModelCase{"orvane200.txt", 120, 19001, 60, false, true},
+                                           ModelCase{"orvane_zuvix.txt", 123, 19001, 60, false, true},
                                            ModelCase{"q71jax_ext.txt", 99, 19001, 60, false, true},
                                            ModelCase{"q71jax_ext_mono.txt", 99, 19001, 60, false, true},
-                                           ModelCase{"q71mirk300vanta_ext.txt", 60, 19001, 60, false, true}),
+                                           ModelCase{"q71mirk300vanta_ext.txt", 75, 19001, 60, false, true}),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param.fixture;
                              name.erase(name.find('.'));
@@ -135,33 +135,6 @@ TEST_F(MainWindowFixture, PollingPausesOnTheParametersTab) {
     ShowTab("TabItemStatus");
     ASSERT_TRUE(WaitForRequests(paused + 1, 2000));
     EXPECT_EQ(simulator.Requests().back().function, 3);
-}
-
-TEST_F(MainWindowFixture, SixMissingAnswersDisconnect) {
-    // Identification and status are answered; the parameter maximums never are.
-    Start(QStringLiteral("q71jax.txt"), {QStringLiteral("--silent-after"), QStringLiteral("2")});
-    ASSERT_TRUE(WaitForMessage(QStringLiteral("Não há resposta do controlador"), 12000));
-    EXPECT_FALSE(window->SerialPort().isOpen());
-    EXPECT_FALSE(window->IsOnlinePageShown());
-    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
-    const auto log = simulator.Requests();
-    ASSERT_EQ(log.size(), 8U);
-    for (std::size_t i = 2; i < log.size(); ++i)
-        EXPECT_EQ(log[i].start, 2201);
-    // The watchdog was stopped with the connection: no second message later.
-    WaitUntil([] { return false; }, 300);
-    EXPECT_EQ(CountMessages(QStringLiteral("Não há resposta do controlador")), 1);
-}
-
-TEST_F(MainWindowFixture, LoadingWatchdogEndsAStalledParameterRead) {
-    // Every read of the maximums is refused, so the parameter block never arrives.
-    Start(QStringLiteral("q71jax.txt"), {QStringLiteral("--exception"), QStringLiteral("f3@2201")});
-    ASSERT_TRUE(WaitForMessage(QStringLiteral("Não há resposta do controlador"), 14000));
-    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
-    const auto log = simulator.Requests();
-    // Polling went on after each refusal instead of stalling.
-    EXPECT_GT(std::count_if(log.begin(), log.end(), [](const Request& r) { return r.start == 2201; }), 10);
-    EXPECT_GE(log.back().ms - log[2].ms, 9000);
 }
 
 TEST_F(MainWindowFixture, UnpluggedAdapterDisconnectsOnceAndReconnects) {

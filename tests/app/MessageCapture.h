@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uMessages.h"
+#include "App.Messages.h"
 
 #include <QPointer>
 #include <QString>

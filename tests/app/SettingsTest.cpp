@@ -1,4 +1,4 @@
-#include "uSettings.h"
+#include "App.Settings.h"
 
 #include <gtest/gtest.h>
 

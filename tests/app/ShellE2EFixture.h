@@ -1,10 +1,10 @@
 #pragma once
 
+#include "App.Settings.h"
 #include "MessageCapture.h"
 #include "SimulatorHarness.h"
 #include "Telvaro.Resources.h"
 #include "uMain.h"
-#include "uSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "App.UpdateCheck.h"
 #include "MessageCapture.h"
 #include "TinyHttpServer.h"
-#include "uUpdateCheck.h"
 #include "ufrmConfig.h"
 
 #include <gtest/gtest.h>

@@ -187,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FixtureCase{"q71jax.txt", 1, false}, FixtureCase{"orvane200_2.txt", 9, false},
                       FixtureCase{"q71vanta.txt", 10, false}, FixtureCase{"q71jaxe.txt", 12, false},
                       FixtureCase{"q71jaxe_ext.txt", 12, true}, FixtureCase{"orvane200.txt", 15, true},
-                      FixtureCase{"orvane_zuvix.txt", 302, true}),
+                      FixtureCase{"orvane_zuvix.txt", 302, true}, FixtureCase{"q71jax_11.txt", 11, false},
+                      FixtureCase{"q71mirk_params.txt", 5, false}, FixtureCase{"q71jaxe_quor.txt", 6, false},
+                      FixtureCase{"q71mirk300_ext.txt", 13, true},
+                      FixtureCase{"q71mirk300_vanta.txt", 14, false},
+                      FixtureCase{"orvane_zuvix_panel.txt", 302, false}),
     [](const auto& test) {
         std::string name = test.param.file;
         name.resize(name.find('.'));

@@ -303,7 +303,39 @@ TEST_F(ClientFixture, UnassignedEventsAreSkipped) {
     EXPECT_NO_THROW(bare.ServiceClocks());
 }
 
-// The real watcher thread: it hands frame ends over to the event loop of the client's thread.
+TEST_F(ClientFixture, ResetLineForgetsAFragmentAndBothClocks) {
+    client.ReadHoldingRegister(301, 1);
+    Receive({0x01, 0x03, 0x02}); // a fragment, then the line is reset (a new connection)
+    client.ResetLine();
+    EXPECT_EQ(client.PendingBytes(), 0U);
+    EXPECT_FALSE(client.NextDueUs().has_value());
+    Advance(2000);
+    EXPECT_TRUE(events.empty()) << "no missing answer is reported for a request given up";
+    client.ReadHoldingRegister(301, 1);
+    Answer(WithCRC({0x01, 0x03, 0x02, 0x00, 0x07}));
+    EXPECT_EQ(events, std::vector<std::string>{"read 301 1"});
+}
+
+TEST_F(ClientFixture, KeepsAtMostOneFrameOfPendingBytes) {
+    client.ReadHoldingRegister(301, 1);
+    for (int i = 0; i < 10000; ++i)
+        client.PutRxData(0x55);
+    EXPECT_EQ(client.PendingBytes(), TZelkModbusClient::MaxPendingBytes);
+    Advance(50);
+    EXPECT_EQ(events, std::vector<std::string>{"no answer"});
+    EXPECT_EQ(client.PendingBytes(), 0U);
+}
+
+TEST_F(ClientFixture, NextDueIsTheNearerOfTheFrameEndAndTheNoAnswerLimit) {
+    EXPECT_FALSE(client.NextDueUs().has_value());
+    client.ReadHoldingRegister(301, 1);
+    EXPECT_EQ(client.NextDueUs(), nowUs + 1'000'000);
+    nowUs += 20'000;
+    client.PutRxData(0x01);
+    EXPECT_EQ(client.NextDueUs(), nowUs + 50'000);
+}
+
+// The real watcher, a precise timer: frame ends and missing answers run on the client's thread.
 TEST(ModbusClientWatcher, HandsFrameEndAndMissingAnswerToTheOwnerThread) {
     TZelkModbusClient client;
     std::vector<std::string> events;
@@ -332,12 +364,12 @@ TEST(ModbusClientWatcher, HandsFrameEndAndMissingAnswerToTheOwnerThread) {
     EXPECT_GE(waited.elapsed(), 990);
 }
 
-TEST(ModbusClientWatcher, DestroysWhileAHandOverIsPending) {
+TEST(ModbusClientWatcher, DestroysWhileAFrameEndIsPending) {
     for (int i = 0; i < 20; ++i) {
         auto client = std::make_unique<TZelkModbusClient>();
         client->SetTimeOutInMiliSeconds(0);
         client->PutRxData(0x01);
-        client.reset(); // must neither hang nor run the hand-over on a destroyed client
+        client.reset(); // must neither hang nor run the frame end on a destroyed client
         QCoreApplication::processEvents();
     }
     SUCCEED();

@@ -69,6 +69,27 @@ TEST(ParamsRowLayout, ShowsAsManyCellsAsTheWidthHolds) {
     }
 }
 
+TEST(ParamsRowLayout, BlockEndAndGroupRuleDisableTheRowEachOnItsOwn) {
+    // One call per step; the row is enabled only while neither reason holds, whatever the order.
+    const struct {
+        bool SetsBeyond;
+        bool Value;
+        bool Enabled;
+    } Steps[] = {{false, true, false}, {true, true, false},  {false, false, false}, {true, false, true},
+                 {true, true, false},  {false, true, false}, {true, false, false},  {false, false, true}};
+    auto Row = MakeEditor<TfraRegSpinBox>();
+    int Step = 0;
+    for (const auto& [SetsBeyond, Value, Enabled] : Steps) {
+        if (SetsBeyond)
+            Row->SetBeyondBlock(Value);
+        else
+            Row->SetDisabledByRule(Value);
+        EXPECT_EQ(Row->isEnabled(), Enabled) << "step " << Step++;
+        // Neither is the password lock.
+        EXPECT_FALSE(Row->IsValueLocked());
+    }
+}
+
 TEST(ParamsSpinBoxEditor, DecimalScaleShowsAndReturnsTheWord) {
     auto Editor = MakeEditor<TfraRegSpinBox>();
     TRegistersProperty Property = Description(125);
@@ -233,6 +254,61 @@ TEST(ParamsComboEditor, FiresItsCallbackOnChange) {
     EXPECT_EQ(Calls, 1);
 }
 
+TEST(ParamsComboEditor, OneSelectionHookRunsForChoicesReadsAndImports) {
+    auto Editor = MakeEditor<TfraRegCombo>();
+    TRegistersProperty Property = Description(0);
+    Property.Input_Register_List = QStringList{"A", "B", "C"};
+    int PageNotices = 0;
+    Editor->SetOnChangeParameter([&PageNotices] { ++PageNotices; });
+    int Runs = 0;
+    Editor->SetOnSelectionChanged([&Runs] { ++Runs; });
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Runs, 1);
+    Editor->cmbValue->setCurrentIndex(2);
+    EXPECT_EQ(Runs, 2);
+    Editor->SetValue_New(1);
+    EXPECT_EQ(Runs, 3);
+    // The hook replaces the editor's own handler: no marker, no page notice unless it asks for them.
+    EXPECT_EQ(PageNotices, 0);
+    EXPECT_FALSE(Editor->IsAlertShown());
+    Editor->UpdateChangedMarker();
+    EXPECT_TRUE(Editor->IsAlertShown());
+
+    Editor->SetOnSelectionChanged(nullptr);
+    Editor->cmbValue->setCurrentIndex(0);
+    EXPECT_EQ(Runs, 3);
+    EXPECT_EQ(PageNotices, 1);
+    EXPECT_FALSE(Editor->IsAlertShown());
+}
+
+TEST(ParamsComboEditor, ShowingPartOfTheListKeepsTheValue) {
+    for (bool InputFunction : {false, true}) {
+        auto Editor = MakeEditor<TfraRegCombo>();
+        TRegistersProperty Property = Description(InputFunction ? 2 : 3);
+        Property.Is_Input_Register = InputFunction;
+        Property.List_Index_Start = InputFunction ? 0 : 1;
+        Property.Input_Register_List = QStringList{"A", "B", "C", "D"};
+        Editor->SetValue_Old(Property);
+        ASSERT_EQ(Editor->ValueText(), QStringLiteral("C")) << InputFunction;
+        int Runs = 0;
+        Editor->SetOnSelectionChanged([&Runs] { ++Runs; });
+
+        Editor->ShowOnly({"A", "D"});
+        EXPECT_FALSE(Editor->HasChoice());
+        EXPECT_EQ(Editor->GetValue_New(), Property.Value) << InputFunction;
+        EXPECT_EQ(Editor->ValueText(), QStringLiteral("C"));
+
+        Editor->ShowOnly({"A", "C", "D"});
+        EXPECT_EQ(Editor->cmbValue->currentText(), QStringLiteral("C"));
+        EXPECT_EQ(Editor->GetValue_New(), Property.Value) << InputFunction;
+        // A choice among the shown options gives that option's word from the full list.
+        Editor->cmbValue->setCurrentIndex(2);
+        EXPECT_EQ(Editor->GetValue_New(), InputFunction ? 3 : 4);
+        EXPECT_EQ(Runs, 1);
+        EXPECT_EQ(Editor->Values_List().size(), 4);
+    }
+}
+
 TEST(ParamsSwitchEditor, ShowsZeroAndOneAndKeepsOtherWords) {
     const struct {
         std::uint16_t Raw;
@@ -284,6 +360,23 @@ TEST(ParamsTimeEditor, DecodesByProductAndKeepsWordsThatDoNotDecode) {
     Editor->TimeEditValue->setTime(QTime(6, 30));
     EXPECT_EQ(Editor->GetValue_New(), 390);
     EXPECT_TRUE(Editor->IsAlertShown());
+}
+
+// "--:--" stands over 00:00 inside the edit: choosing 00:00 from it must still change the word.
+TEST(ParamsTimeEditor, MidnightCanBeChosenFromNothingShown) {
+    auto Editor = MakeEditor<TfraRegTime>();
+    TRegistersProperty Property = Description(1500);
+    Property.Product = 1;
+    Editor->SetValue_Old(Property);
+    ASSERT_EQ(Editor->TimeEditValue->text(), QStringLiteral("--:--"));
+    QTest::keyClick(Editor->TimeEditValue, Qt::Key_Return);
+    EXPECT_EQ(Editor->TimeEditValue->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(Editor->GetValue_New(), 0);
+    EXPECT_TRUE(Editor->IsAlertShown());
+    // A new read shows "--:--" again for a word that does not decode.
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->GetValue_New(), 1500);
+    EXPECT_FALSE(Editor->IsAlertShown());
 }
 
 TEST(ParamsTimeEditor, TheWheelChangesNothingWithoutFocus) {

@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -307,7 +310,10 @@ TEST_F(ParamsPageFileFixture, ImportFillsTheNewValuesOfUnlockedEditorsOnly) {
         Group->SetHasValidPassword(false);
 
     Page->btnLoadClick();
-    EXPECT_TRUE(Messages.isEmpty());
+    // The user is told which groups the lock kept as they were.
+    EXPECT_EQ(Messages,
+              QStringList{QStringLiteral(
+                  "Protegidos por senha, estes grupos não foram alterados pela importação: Grupo 1.")});
     EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 125);
     EXPECT_EQ(Editor<TfraRegSpinBox>(6)->GetValue_New(), 50);
     EXPECT_TRUE(Editor<TfraRegSpinBox>(6)->IsAlertShown());
@@ -315,8 +321,10 @@ TEST_F(ParamsPageFileFixture, ImportFillsTheNewValuesOfUnlockedEditorsOnly) {
 
     for (IRegGroup* Group : Page->RegGroupList())
         Group->SetHasValidPassword(true);
+    Messages.clear();
     Page->btnLoadClick();
     EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 150);
+    EXPECT_TRUE(Messages.isEmpty());
 }
 
 TEST_F(ParamsPageFileFixture, ImportRejectsOtherModelsAndShortFiles) {
@@ -337,6 +345,81 @@ TEST_F(ParamsPageFileFixture, ImportRejectsOtherModelsAndShortFiles) {
         Page->SetRegValuesList(Values);
         EXPECT_EQ(Page->RegValuesSentList(), Values);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParamsPageFileFixture, ImportOpensOnlyARegularFile) {
+    const QString Fifo = Documents.filePath("pipe.q71jax");
+    ASSERT_EQ(::mkfifo(Fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& Path : {Fifo, QStringLiteral("/dev/zero")}) {
+        OpenPath = Path;
+        Messages.clear();
+        Page->btnLoadClick(); // returns at once instead of blocking or reading forever
+        ASSERT_EQ(Messages.size(), 1) << Path.toStdString();
+        EXPECT_TRUE(Messages[0].endsWith(QStringLiteral("não é um arquivo comum."))) << Path.toStdString();
+    }
+}
+
+TEST_F(ParamsPageFileFixture, ALongerFileIsReadOnlyAsFarAsItsParameters) {
+    TWords FromFile = Values;
+    FromFile[5] = 50;
+    QByteArray Bytes = BuildParamsFile(ShortIdentification(), 1, 1234, FromFile);
+    Bytes.append(QByteArray(4 * 1024 * 1024, '\x7f'));
+    OpenPath = Documents.filePath("long.q71jax");
+    QFile File(OpenPath);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Bytes);
+    File.close();
+    Page->btnLoadClick();
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(Editor<TfraRegSpinBox>(6)->GetValue_New(), 50);
+}
+
+// The line drops while a dialog of the page is open: the window frees the page inside the dialog's loop.
+TEST_F(ParamsPageFileFixture, APageFreedWhileItsDialogIsOpenIsNotTouchedAfterwards) {
+    OpenPath = Documents.filePath("in.q71jax");
+    QFile File(OpenPath);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(BuildParamsFile(ShortIdentification(), 1, 1234, Values));
+    File.close();
+    TParamsFileDialogs Dialogs;
+    Dialogs.DocumentsFolder = [this] { return Documents.path(); };
+    Dialogs.AskOpenPath = [this](const QString&, const QString&, const QString&, const QString&) {
+        Page.reset();
+        return OpenPath;
+    };
+    Dialogs.AskSavePath = Dialogs.AskOpenPath;
+    Page->SetFileDialogs(Dialogs);
+    Page->btnLoadClick();
+    EXPECT_EQ(Page, nullptr);
+    Page = std::make_unique<TfraControllerPlain>(nullptr, ShortIdentification(), 10);
+    Page->SetFileDialogs(Dialogs);
+    Read();
+    Page->btnSaveClick();
+    EXPECT_EQ(Page, nullptr);
+}
+
+// The real file dialog: freed with its page while it is open, it simply returns.
+TEST(ParamsPageDialogs, TheRealDialogFreedWithItsPageEndsItsLoop) {
+    QTemporaryDir Home;
+    ASSERT_TRUE(Home.isValid());
+    const QByteArray OldHome = qgetenv("HOME");
+    const QByteArray OldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", Home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    auto Page = std::make_unique<TfraControllerPlain>(nullptr, ShortIdentification(), 10);
+    Page->SetRegMaxList(Maximums);
+    Page->SetRegMinList(Minimums);
+    Page->SetRegValuesList(Values);
+    QTimer::singleShot(50, [&] { Page.reset(); });
+    Page->btnLoadClick();
+    EXPECT_EQ(Page, nullptr);
+    qputenv("HOME", OldHome);
+    if (!OldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", OldConfig);
 }
 
 } // namespace

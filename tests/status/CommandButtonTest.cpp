@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <QTest>
+#include <QWindow>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -131,7 +134,7 @@ TEST(DoubleButton, DisabledHalvesFadeRefuseAndSendNothing) {
                DC_ENGINE_STOP);
     motor.Update_Q71_Vanta(LedsOf({LED_AUTO}), false);
     for (TCommandHalf* half : {motor.ActivateHalf(), motor.DeactivateHalf()}) {
-        EXPECT_FALSE(half->isEnabled());
+        EXPECT_FALSE(half->IsAllowed());
         EXPECT_DOUBLE_EQ(half->Opacity(), 0.25);
         EXPECT_EQ(half->cursor().shape(), Qt::ForbiddenCursor);
         ClickCentre(half);
@@ -145,16 +148,37 @@ TEST(DoubleButton, DisabledHalvesFadeRefuseAndSendNothing) {
     EXPECT_EQ(sent.Commands, (std::vector<TDeviceCommand>{DC_ENGINE_START}));
 }
 
+// Qt shows the nearest enabled parent's cursor over a disabled widget, so what counts is the cursor the
+// window shows once the mouse is over the half.
+TEST(DoubleButton, TheWindowShowsTheNotAllowedCursorOverARefusedHalf) {
+    QWidget window;
+    auto* motor = new TfraCommandDoubleButtonMotor(&window);
+    motor->Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+    window.resize(motor->sizeHint().expandedTo(QSize(300, 200)));
+    motor->resize(window.size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto cursorOver = [&](TCommandHalf* half) {
+        QTest::mouseMove(&window, half->mapTo(&window, half->rect().center()));
+        QCoreApplication::processEvents();
+        return window.windowHandle()->cursor().shape();
+    };
+    motor->Update_Q71_Vanta(LedsOf({LED_AUTO}), false);
+    EXPECT_EQ(cursorOver(motor->ActivateHalf()), Qt::ForbiddenCursor);
+    motor->Update_Q71_Vanta(LedsOf({LED_MANUAL}), false);
+    EXPECT_EQ(cursorOver(motor->ActivateHalf()), Qt::PointingHandCursor);
+}
+
 TEST(DoubleButton, OrvaneLiftsTheInterlockOnlyThroughTheVantaUpdate) {
     TfraCommandDoubleButtonSwitch gmg;
     gmg.Init(BT_GENSET, QStringLiteral("GMG"), {}, {}, DC_GCB_ON, DC_GCB_OFF);
     const TControllerLeds leds = LedsOf({LED_MANUAL, LED_GENSET_OK, LED_MCB_CLOSED});
     gmg.Update_Jaxe_Quor(leds);
-    EXPECT_FALSE(gmg.ActivateHalf()->isEnabled());
+    EXPECT_FALSE(gmg.ActivateHalf()->IsAllowed());
     gmg.Update_Q71_Vanta(leds, false);
-    EXPECT_FALSE(gmg.ActivateHalf()->isEnabled());
+    EXPECT_FALSE(gmg.ActivateHalf()->IsAllowed());
     gmg.Update_Q71_Vanta(leds, true);
-    EXPECT_TRUE(gmg.ActivateHalf()->isEnabled());
+    EXPECT_TRUE(gmg.ActivateHalf()->IsAllowed());
 }
 
 TEST(DoubleButton, BusyLampBlinksAndRestartsFromTheSteadyState) {
@@ -189,7 +213,7 @@ TEST(DoubleButton, SecondInitKeepsOneTimerAndClicksBeforeInitDoNothing) {
     EXPECT_EQ(motor.BlinkTimer(), nullptr);
     ClickCentre(motor.ActivateHalf());
     motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_BUSY}));
-    EXPECT_FALSE(motor.ActivateHalf()->isEnabled());
+    EXPECT_FALSE(motor.ActivateHalf()->IsAllowed());
 
     motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
     motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);

@@ -1,3 +1,4 @@
+#include "Status.PictureBox.h"
 #include "Telvaro.Resources.h"
 
 #include <QFile>
@@ -45,6 +46,53 @@ TEST(Pictures, SizesTheComponentsExpect) {
     };
     for (const auto& [path, size] : sizes)
         EXPECT_EQ(QSvgRenderer(QString::fromLatin1(path)).defaultSize(), size) << path;
+}
+
+} // namespace
+
+namespace {
+
+// The colours a picture box shows, counted over its pixels.
+struct TColours {
+    int White = 0;
+    int Lime = 0;
+};
+
+TColours ColoursOf(TfraPictureBox& Box) {
+    const QImage image = Box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    TColours colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 200)
+                continue;
+            if (c.red() > 240 && c.green() > 240 && c.blue() > 240)
+                ++colours.White;
+            else if (c.red() < 40 && c.green() > 200 && c.blue() < 40)
+                ++colours.Lime;
+        }
+    return colours;
+}
+
+// The load and the mains turn lime when they are supplied, the generator glows: the looks the gauge
+// screen gives its diagram.
+TEST(PictureBox, TintAndGlow) {
+    InitTelvaroResources();
+    TfraPictureBox box;
+    box.resize(80, 80);
+    box.SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramLoad)));
+    const TColours plain = ColoursOf(box);
+    EXPECT_GT(plain.White, 200);
+    EXPECT_EQ(plain.Lime, 0);
+    box.SetTint(0xFF00FF00);
+    const TColours tinted = ColoursOf(box);
+    EXPECT_EQ(tinted.White, 0);
+    EXPECT_GT(tinted.Lime, plain.White / 2);
+    box.SetTint(std::nullopt);
+    box.SetGlow(true);
+    const TColours glowing = ColoursOf(box);
+    EXPECT_GT(glowing.White, 100);
+    EXPECT_GT(glowing.Lime, 0) << "the halo around the outline";
 }
 
 } // namespace

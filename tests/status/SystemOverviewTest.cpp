@@ -9,6 +9,8 @@
 #include "Status.TurningPicture.h"
 #include "StatusTestSupport.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -377,7 +379,7 @@ TEST(OverviewButtons, BreakerInterlockByCodeAndUpdate) {
                                        record);
         else
             overview.Update_Q71Jaxe(TQ71Jaxe_Registers::Create(std::vector<std::uint16_t>(60, 0)), record);
-        EXPECT_EQ(overview.fraBtnGMG->ActivateHalf()->isEnabled(), c.GeneratorMayClose)
+        EXPECT_EQ(overview.fraBtnGMG->ActivateHalf()->IsAllowed(), c.GeneratorMayClose)
             << c.Code << " " << c.Update;
     }
 }
@@ -572,6 +574,18 @@ TEST(TurningPicture, AngleFollowsTheClockAndThePeriod) {
     EXPECT_DOUBLE_EQ(TurningAngle(45, 100, 50, 1000), 45.0) << "a clock before the start does not turn back";
 }
 
+// Each frame turns the gear by less than half the 72 degrees between two of its five teeth, so it never
+// seems to turn backwards, and by as much as that allows, so it wakes the machine no more than needed.
+TEST(TurningPicture, FramesStepUnderHalfAToothAndNoMoreOften) {
+    for (const int period : {1000, 3000}) {
+        const int interval = TurningFrameIntervalMs(period);
+        EXPECT_LT(360.0 * interval / period, 36.0) << period;
+        EXPECT_GT(360.0 * interval / period, 28.0) << period;
+    }
+    EXPECT_EQ(TurningFrameIntervalMs(100), 40);
+    EXPECT_EQ(TurningFrameIntervalMs(60000), 250);
+}
+
 TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesNothing) {
     std::int64_t now = 0;
     TfraTurningPicture gear;
@@ -585,6 +599,7 @@ TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesN
     EXPECT_DOUBLE_EQ(gear.Angle(), 180.0);
     gear.SetTurnPeriodMs(3000);
     EXPECT_DOUBLE_EQ(gear.Angle(), 180.0) << "no jump when the period changes";
+    EXPECT_EQ(gear.FrameIntervalMs(), TurningFrameIntervalMs(3000));
     now = 1250;
     EXPECT_DOUBLE_EQ(gear.Angle(), 270.0);
     gear.hide();
@@ -594,6 +609,27 @@ TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesN
     gear.show();
     now = 5750;
     EXPECT_DOUBLE_EQ(gear.Angle(), 0.0);
+}
+
+// The gear paints the band's background and the generator's rim under it itself, so each of its frames
+// repaints the gear alone.
+TEST(OverviewGear, PaintsWhatLiesUnderIt) {
+    TfraStatusSystemOverview overview;
+    overview.Init(302, {});
+    overview.resize(700, 600);
+    overview.show();
+    overview.Update(Record(StatusBlock(302, 30, Bit(LED_ENGINE_RUNNING))));
+    QApplication::processEvents();
+    TfraTurningPicture* gear = overview.Diagram()->Image1;
+    ASSERT_TRUE(gear->isVisible());
+    EXPECT_TRUE(gear->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage image = gear->grab().toImage();
+    EXPECT_EQ(image.pixel(0, 0), 0xFF2B2B2BU) << "the band's background in the corner";
+    int rim = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            rim += qRed(image.pixel(x, y)) > 240 && qBlue(image.pixel(x, y)) > 240 ? 1 : 0;
+    EXPECT_GT(rim, 0) << "the generator's white rim under the gear";
 }
 
 TEST(OverviewGear, TheSameEngineStateNeverRestartsTheGear) {

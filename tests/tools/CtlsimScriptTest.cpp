@@ -86,6 +86,33 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"repeat every 5 ms now", "unexpected words after the period"},
         TBadLine{"at 5 ms set 1=1\nrepeat every 5", "at 5 ms is not before the repeat period of 5 ms"}));
 
+TEST(CtlsimScript, ScriptsAddUpWithOneRepeatAtMost) {
+    TScript merged = Parse("on write 19108=2 set 19017=2\n");
+    std::string error;
+    ASSERT_TRUE(ctlsim::MergeScript(merged, Parse("at 10 set 1=1\nrepeat every 100\n"), error)) << error;
+    EXPECT_EQ(merged.steps.size(), 2U);
+    EXPECT_EQ(merged.repeatMs, 100);
+    EXPECT_FALSE(ctlsim::MergeScript(merged, Parse("repeat every 50\n"), error));
+    EXPECT_EQ(error, "only one script may \"repeat\"");
+    EXPECT_FALSE(ctlsim::MergeScript(merged, Parse("at 100 set 1=2\n"), error));
+    EXPECT_EQ(error, "at 100 ms is not before the repeat period of 100 ms");
+    EXPECT_EQ(merged.steps.size(), 2U) << "a refused script adds nothing";
+}
+
+// The scripts the tests and ./run demo use read without error, and the demo adds to the commands.
+TEST(CtlsimScript, ShippedScriptsRead) {
+    const std::string folder = TELVARO_CTLSIM_SCRIPTS;
+    std::string error;
+    auto commands = ctlsim::LoadScript(folder + "/commands.txt", error);
+    ASSERT_TRUE(commands) << error;
+    for (const char* name : {"/emergency_stop.txt", "/bench_alive.txt", "/bench_still.txt"})
+        EXPECT_TRUE(ctlsim::LoadScript(folder + name, error)) << error;
+    auto demo = ctlsim::LoadScript(folder + "/demo.txt", error);
+    ASSERT_TRUE(demo) << error;
+    EXPECT_EQ(demo->repeatMs, 60000);
+    EXPECT_TRUE(ctlsim::MergeScript(*commands, std::move(*demo), error)) << error;
+}
+
 TEST(CtlsimScript, AppliesSetAndBitsToTheImageOnly) {
     std::vector<std::uint16_t> image(20, 0x00F0);
     ctlsim::Apply({TAssignment::Set, 3, 0x1234}, image);

@@ -54,6 +54,9 @@ struct TFaultPlan {
     int lateMs = 1500;
     bool pace = false;
     std::optional<std::uint16_t> corruptWrite;
+    // Every answer leaves this long after its request (a slow controller); a late answer takes lateMs
+    // instead.
+    int latencyMs = 0;
 };
 
 // The faults chosen for one request.

@@ -21,14 +21,19 @@ std::optional<unsigned long> ParseNumber(const std::string& token) {
     return value;
 }
 
-} // namespace
+// A fixture may start from another one and change a few registers: deeper nesting than this is a loop.
+constexpr int MaxIncludeDepth = 4;
 
-std::optional<std::vector<std::uint16_t>> ParseFixture(const std::string& text, const std::string& origin,
-                                                       std::string& error) {
+std::optional<std::vector<std::uint16_t>> Load(const std::string& path, std::string& error, int depth);
+
+// `folder` is where an "include" line looks for its file; none for text that is not read from a file.
+std::optional<std::vector<std::uint16_t>> Parse(const std::string& text, const std::string& origin,
+                                                const std::string* folder, int depth, std::string& error) {
     std::vector<std::uint16_t> image(RegisterCount, 0);
     std::istringstream lines(text);
     std::string line;
     int lineNumber = 0;
+    bool registersGiven = false;
     auto fail = [&](const std::string& why) {
         error = origin + ":" + std::to_string(lineNumber) + ": " + why;
         return std::nullopt;
@@ -39,6 +44,26 @@ std::optional<std::vector<std::uint16_t>> ParseFixture(const std::string& text, 
             line.erase(hash);
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
+        std::istringstream words(line);
+        std::string keyword, name, rest;
+        words >> keyword >> name >> rest;
+        if (keyword == "include") {
+            if (name.empty() || !rest.empty())
+                return fail("expected \"include FILE\"");
+            if (registersGiven)
+                return fail("\"include\" comes before every register line");
+            if (folder == nullptr)
+                return fail("\"include\" needs a fixture read from a file");
+            if (depth >= MaxIncludeDepth)
+                return fail("fixtures include each other too deeply");
+            std::string included;
+            auto base = Load(name.front() == '/' ? name : *folder + name, included, depth + 1);
+            if (!base)
+                return fail("in the included fixture: " + included);
+            image = std::move(*base);
+            continue;
+        }
+        registersGiven = true;
         const auto colon = line.find(':');
         if (colon == std::string::npos)
             return fail("expected \"START: value ...\"");
@@ -64,7 +89,7 @@ std::optional<std::vector<std::uint16_t>> ParseFixture(const std::string& text, 
     return image;
 }
 
-std::optional<std::vector<std::uint16_t>> LoadFixture(const std::string& path, std::string& error) {
+std::optional<std::vector<std::uint16_t>> Load(const std::string& path, std::string& error, int depth) {
     std::ifstream file(path);
     if (!file) {
         error = path + ": cannot be opened";
@@ -72,7 +97,20 @@ std::optional<std::vector<std::uint16_t>> LoadFixture(const std::string& path, s
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return ParseFixture(text.str(), path, error);
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return Parse(text.str(), path, &folder, depth, error);
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint16_t>> ParseFixture(const std::string& text, const std::string& origin,
+                                                       std::string& error) {
+    return Parse(text, origin, nullptr, 0, error);
+}
+
+std::optional<std::vector<std::uint16_t>> LoadFixture(const std::string& path, std::string& error) {
+    return Load(path, error, 0);
 }
 
 } // namespace ctlsim

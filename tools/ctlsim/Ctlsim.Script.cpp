@@ -180,6 +180,25 @@ std::optional<TScript> LoadScript(const std::string& path, std::string& error) {
     return ParseScript(text.str(), path, error);
 }
 
+bool MergeScript(TScript& into, TScript other, std::string& error) {
+    if (into.repeatMs && other.repeatMs) {
+        error = "only one script may \"repeat\"";
+        return false;
+    }
+    const std::optional<std::int64_t> period = into.repeatMs ? into.repeatMs : other.repeatMs;
+    for (const TScript* script : {&into, &other})
+        for (const TScriptStep& step : script->steps)
+            if (period && step.trigger == TScriptStep::At && step.atMs >= *period) {
+                error = "at " + std::to_string(step.atMs) + " ms is not before the repeat period of " +
+                        std::to_string(*period) + " ms";
+                return false;
+            }
+    into.repeatMs = period;
+    for (TScriptStep& step : other.steps)
+        into.steps.push_back(std::move(step));
+    return true;
+}
+
 void Apply(const TAssignment& assignment, std::span<std::uint16_t> image) {
     if (assignment.reg >= image.size())
         return;

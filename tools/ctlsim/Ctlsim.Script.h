@@ -48,6 +48,10 @@ struct TScript {
 std::optional<TScript> ParseScript(const std::string& text, const std::string& origin, std::string& error);
 std::optional<TScript> LoadScript(const std::string& path, std::string& error);
 
+// Adds the steps of another script (the steps of one file keep their order; a script with a "repeat"
+// may be added to one without); false, with the reason in `error`, when both repeat.
+bool MergeScript(TScript& into, TScript other, std::string& error);
+
 // Applies one assignment to a register image (index = register address); a register beyond it is left.
 void Apply(const TAssignment& assignment, std::span<std::uint16_t> image);
 

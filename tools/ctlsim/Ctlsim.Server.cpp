@@ -163,6 +163,8 @@ void TServer::Handle(const std::uint8_t* query, int length) {
         return;
     if (choice.late)
         SleepMs(FSettings.faults.lateMs);
+    else if (FSettings.faults.latencyMs > 0)
+        SleepMs(FSettings.faults.latencyMs);
     std::vector<std::uint8_t> answer = BuildAnswer(query, length, choice.exception);
     if (!answer.empty() && !choice.exception)
         NoteWrites(query, length, ElapsedNs() / 1'000'000);

@@ -24,7 +24,9 @@ SIGTERM or SIGINT ends it.
 
   --device PATH          serial device to serve (required)
   --fixture FILE         register image: lines "START: v v ..." give consecutive registers from
-                         START (decimal or 0x hex); '#' starts a comment; others hold 0
+                         START (decimal or 0x hex); '#' starts a comment; others hold 0; a
+                         first line "include OTHER" starts from the image of fixture OTHER
+                         (relative to FILE's folder), which the lines below change
   --address N            server address, 1 to 247 (default 1)
   --script FILE          register changes while serving, one step a line ('#' starts a comment):
                            at T [ms] ACTION                  T ms after the first request
@@ -35,6 +37,7 @@ SIGTERM or SIGINT ends it.
                          ACTION: "set REG=VALUE ...", "setbits REG=MASK ..." or "clearbits REG=MASK
                          ...". Registers are addresses as requested (19017 is the LED word); numbers
                          decimal or 0x hex. Each step applied prints "ctlsim: script line N at MS ms".
+                         Several --script options add their steps together (one "repeat" at most).
                          Example: "at 3000 ms setbits 19017=0x0100" (engine running after 3 s),
                          "on write 19108=2 set 19017=0x0002" (manual mode when the program asks)
   --log FILE             one line per request, flushed at once: "MS FUNCTION START COUNT [FAULTS]",
@@ -64,6 +67,10 @@ function and register let through, counted from 1), in that order. Examples: "#1
   --pace                 send every answer at the line speed (about 0.52 ms a byte) instead of at once
   --corrupt-write REG    after a function-16 write that covers REG, change REG (lowest bit flipped),
                          so that a read-back check fails
+
+Timing.
+  --latency MS           answer every request MS after it (a slow controller); --late-ms replaces it
+                         for the late answers
 )";
 
 void OnStopSignal(int) {
@@ -129,6 +136,7 @@ int main(int argc, char** argv) {
         OptLateMs,
         OptPace,
         OptCorruptWrite,
+        OptLatency,
     };
     static const option options[] = {
         {"device", required_argument, nullptr, OptDevice},
@@ -153,6 +161,7 @@ int main(int argc, char** argv) {
         {"late-ms", required_argument, nullptr, OptLateMs},
         {"pace", no_argument, nullptr, OptPace},
         {"corrupt-write", required_argument, nullptr, OptCorruptWrite},
+        {"latency", required_argument, nullptr, OptLatency},
         {nullptr, 0, nullptr, 0},
     };
 
@@ -191,10 +200,15 @@ int main(int argc, char** argv) {
         case OptAddress:
             ok = number(1, 247, settings.address);
             break;
-        case OptScript:
-            settings.script = ctlsim::LoadScript(optarg, error);
-            ok = settings.script.has_value();
+        case OptScript: {
+            auto script = ctlsim::LoadScript(optarg, error);
+            ok = script.has_value();
+            if (ok && settings.script)
+                ok = ctlsim::MergeScript(*settings.script, std::move(*script), error);
+            else if (ok)
+                settings.script = std::move(script);
             break;
+        }
         case OptLog:
             settings.logPath = optarg;
             break;
@@ -272,6 +286,9 @@ int main(int argc, char** argv) {
             faults.corruptWrite = reg;
             break;
         }
+        case OptLatency:
+            ok = number(0, 60'000, faults.latencyMs);
+            break;
         default:
             return Fail("unknown option");
         }

@@ -3,7 +3,7 @@
 # Fix with: git ls-files '*.h' '*.cpp' | xargs clang-format -i
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-unformatted=$(git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror 2>&1 | grep -oE '^[^:]+\.(h|cpp)' | sort -u)
+unformatted=$(git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror 2>&1 | grep -oE '^[^:]+\.(h|cpp):[0-9]+:[0-9]+: (error|warning)' | cut -d: -f1 | sort -u)
 if [ -n "$unformatted" ]; then
   echo "Not formatted (run clang-format -i on them):"
   echo "$unformatted"

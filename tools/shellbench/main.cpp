@@ -3,10 +3,10 @@
 // thread spends on each answer (the status record and the screens it updates) and on each repaint of
 // the window, its resident memory (sampled with --rss-every), and, from the simulator's log written with
 // --log-answers, the time from each answer's last byte to the next request.
+#include "App.Messages.h"
 #include "Status.AnimationClock.h"
 #include "Telvaro.Resources.h"
 #include "uMain.h"
-#include "uMessages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -167,6 +167,8 @@ int main(int argc, char** argv) {
                       QStringLiteral("Sample the resident memory every n seconds (default: only at the start "
                                      "and the end)."),
                       QStringLiteral("n"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the window at the end."),
+                      QStringLiteral("png")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("port"))) {
         std::fprintf(stderr, "shellbench: --port is required\n");
@@ -259,6 +261,8 @@ int main(int argc, char** argv) {
         const auto log = ReadLog(logPath);
         ReportGaps(log, firstLine, log.size());
     }
+    if (parser.isSet(QStringLiteral("grab")))
+        window.grab().save(parser.value(QStringLiteral("grab")));
     window.actDisconnectExecute();
     return stillPolling && messages == 0 ? 0 : 1;
 }

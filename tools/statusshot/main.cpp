@@ -3,13 +3,10 @@
 //   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS] [--pages] [--gauges A,B,C]
 // With --pages a screen of several pages (the gauge screen) is saved once per page, as OUT-PAGE.png, and
 // its gauge menu as OUT-menu.png; --gauges chooses what the square gauges show.
-#include "Controller.Models.h"
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
-#include "Status.Panel.Gauges.h"
-#include "Status.Panel.Q71.Base.h"
-#include "Status.Panels.h"
 #include "Statusshot.Replay.h"
+#include "Statusshot.Screens.h"
 #include "Telvaro.Resources.h"
 
 #include <QApplication>
@@ -19,83 +16,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-using statusshot::IStatusScreen;
-
-// The per-model status panel, fed as the shell feeds it.
-class TPanelScreen final : public IStatusScreen {
-public:
-    TPanelScreen(TProductCode Code, QWidget* Parent) : FPanel(CreateStatusPanel(Code, Parent)) {
-        if (FPanel)
-            FPanel->Init([](TDeviceCommand) {});
-    }
-    bool Valid() const { return FPanel != nullptr; }
-    QWidget* Widget() override { return FPanel; }
-    void StatusAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
-                      const TController_Version&, const IInstallationProperties& Installation) override {
-        FPanel->Update(Values, Registers, Installation);
-    }
-    void ModelBlockAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
-                          const TController_Version&, const IInstallationProperties& Installation) override {
-        FPanel->Update(Values, Registers, Installation);
-    }
-    void Supervision(TMainsSupervisionType Type, TProductCode Code) override {
-        FPanel->Set_Mains_Supervision_Type(Type, Code);
-    }
-
-private:
-    TfraStatusPanelQ71Base* FPanel;
-};
-
-// The gauge screen, for the controllers that show it instead of a panel.
-class TGaugeScreen final : public IStatusScreen {
-public:
-    TGaugeScreen(const TController_Version& Version, const TControllerRegisters& Registers, QWidget* Parent,
-                 std::optional<TGaugeChoices> Choices)
-        : FScreen(new TfraStatusPanelGauge(Parent)) {
-        FScreen->setObjectName(QStringLiteral("fraStatusPanelGauge"));
-        // Choices given on the command line stand for the ones a settings file would hold.
-        if (Choices)
-            FScreen->OnLoadGaugeChoices = [Choices](const QString&) { return Choices; };
-        FScreen->Init(Registers, Version);
-    }
-    QWidget* Widget() override { return FScreen; }
-    void StatusAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
-                      const TController_Version& Version,
-                      const IInstallationProperties& Installation) override {
-        FScreen->UpdateGauges(Values, Registers, Version, Installation);
-    }
-    void ModelBlockAnswer(const std::vector<std::uint16_t>&, const TControllerRegisters&,
-                          const TController_Version&, const IInstallationProperties&) override {}
-    void Supervision(TMainsSupervisionType, TProductCode) override {}
-    QStringList Pages() const override {
-        return {QStringLiteral("home"),   QStringLiteral("engine"), QStringLiteral("generator"),
-                QStringLiteral("mains"),  QStringLiteral("faults"), QStringLiteral("inout"),
-                QStringLiteral("adjusts")};
-    }
-    void ShowPage(int Index) override { FScreen->ShowPage(static_cast<TfraStatusPanelGauge::TPage>(Index)); }
-    QMenu* Menu() const override { return FScreen->PopupMenu1(); }
-
-private:
-    TfraStatusPanelGauge* FScreen;
-};
-
-std::unique_ptr<IStatusScreen> MakeScreen(const TController_Version& Version,
-                                          const TControllerRegisters& Registers, QWidget* Parent,
-                                          const std::optional<TGaugeChoices>& Choices) {
-    const TProductCode code = Registers.Get_Product_Code();
-    if (ChoosesGaugeScreen(Version.IsExtendedIdentification(), Version.GetRegister(1), code))
-        return std::make_unique<TGaugeScreen>(Version, Registers, Parent, Choices);
-    auto panel = std::make_unique<TPanelScreen>(code, Parent);
-    if (!panel->Valid())
-        return nullptr;
-    return panel;
-}
 
 // Every menu of a menu's tree, in the order a person opens them, side by side and top-aligned.
 QImage MenuPicture(QMenu* Menu) {
@@ -124,6 +50,13 @@ QImage MenuPicture(QMenu* Menu) {
         x += menu.width() + 8;
     }
     return picture;
+}
+
+// OUT.png with a suffix before its extension: OUT-home.png.
+QString WithSuffix(QString Path, const QString& Suffix) {
+    const int dot = Path.lastIndexOf(QLatin1Char('.'));
+    Path.insert(dot > Path.lastIndexOf(QLatin1Char('/')) ? dot : Path.size(), QLatin1Char('-') + Suffix);
+    return Path;
 }
 
 int Fail(const QString& Why) {
@@ -160,13 +93,13 @@ int main(int argc, char** argv) {
         QStringLiteral("MS"));
     const QCommandLineOption pages(QStringLiteral("pages"),
                                    QStringLiteral("save every page of a screen that has several (the gauge "
-                                                  "screen) as OUT-PAGE.png"));
-    parser.addOption(size);
-    parser.addOption(until);
+                                                  "screen) as OUT-PAGE.png, and its menu as OUT-menu.png"));
     const QCommandLineOption gauges(QStringLiteral("gauges"),
                                     QStringLiteral("the measurement indexes the gauge screen's three square "
-                                                   "gauges show, as if saved (default: the saved defaults)"),
+                                                   "gauges show, as if saved (default: the defaults)"),
                                     QStringLiteral("A,B,C"));
+    parser.addOption(size);
+    parser.addOption(until);
     parser.addOption(pages);
     parser.addOption(gauges);
     parser.process(app);
@@ -202,13 +135,6 @@ int main(int argc, char** argv) {
             return Fail(QStringLiteral("bad --until \"%1\"").arg(parser.value(until)));
     }
 
-    // The status tab: the page the main window gives the screen, at the size it has in the window.
-    QWidget page;
-    page.setObjectName(QStringLiteral("TabItemStatus"));
-    page.resize(width, height);
-    auto* layout = new QVBoxLayout(&page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    statusshot::TReplay replay(std::move(*image), std::move(script));
     std::optional<TGaugeChoices> choices;
     if (parser.isSet(gauges)) {
         const QStringList given = parser.value(gauges).split(QLatin1Char(','));
@@ -221,9 +147,17 @@ int main(int argc, char** argv) {
                 QStringLiteral("bad --gauges \"%1\" (three measurement indexes)").arg(parser.value(gauges)));
         choices = parsed;
     }
+
+    // The status tab: the page the main window gives the screen, at the size it has in the window.
+    QWidget page;
+    page.setObjectName(QStringLiteral("TabItemStatus"));
+    page.resize(width, height);
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    statusshot::TReplay replay(std::move(*image), std::move(script));
     const auto factory = [&choices](const TController_Version& Version, const TControllerRegisters& Registers,
                                     QWidget* Parent) {
-        return MakeScreen(Version, Registers, Parent, choices);
+        return statusshot::MakeScreenWithGauges(Version, Registers, Parent, choices);
     };
     if (!replay.Run(untilMs, factory, &page))
         return Fail(replay.Error());
@@ -234,7 +168,7 @@ int main(int argc, char** argv) {
     // the swings under way have ended.
     const auto settle = [&page] {
         for (QVariantAnimation* animation : page.findChildren<QVariantAnimation*>())
-            if (animation->state() == QAbstractAnimation::Running)
+            if (animation->state() == QAbstractAnimation::Running && animation->loopCount() == 1)
                 animation->setCurrentTime(animation->duration());
     };
     settle();
@@ -251,19 +185,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < screenPages.size(); ++i) {
         replay.Screen()->ShowPage(i);
         QApplication::processEvents();
-        QString path = outPath;
-        const int dot = path.lastIndexOf(QLatin1Char('.'));
-        path.insert(dot > path.lastIndexOf(QLatin1Char('/')) ? dot : path.size(),
-                    QLatin1Char('-') + screenPages[i]);
+        const QString path = WithSuffix(outPath, screenPages[i]);
         if (!page.grab().toImage().save(path))
             return Fail(QStringLiteral("cannot write %1").arg(path));
         written << path;
     }
     QMenu* screenMenu = screenPages.isEmpty() ? nullptr : replay.Screen()->Menu();
     if (const QImage menu = screenMenu ? MenuPicture(screenMenu) : QImage(); !menu.isNull()) {
-        QString path = outPath;
-        const int dot = path.lastIndexOf(QLatin1Char('.'));
-        path.insert(dot > path.lastIndexOf(QLatin1Char('/')) ? dot : path.size(), QStringLiteral("-menu"));
+        const QString path = WithSuffix(outPath, QStringLiteral("menu"));
         if (!menu.save(path))
             return Fail(QStringLiteral("cannot write %1").arg(path));
         written << path;

@@ -1,6 +1,6 @@
-#include "uUpdateCheck.h"
+#include "App.UpdateCheck.h"
 
-#include "uMessages.h"
+#include "App.Messages.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "uMessages.h"
+#include "App.Messages.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -11,11 +11,6 @@ namespace {
 
 TShowMessageHook& MessageHook() {
     static TShowMessageHook hook;
-    return hook;
-}
-
-TInputQueryHook& InputHook() {
-    static TInputQueryHook hook;
     return hook;
 }
 
@@ -50,12 +45,6 @@ void ShowMessage(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QString& text) {
-    if (InputHook())
-        return InputHook()(parent, title, prompt, text);
-    return AskText(parent, title, prompt, text, QLineEdit::Normal);
-}
-
 bool AskYesNo(QWidget* parent, const QString& text) {
     if (ConfirmHook())
         return ConfirmHook()(parent, text);
@@ -73,10 +62,6 @@ bool InputPassword(QWidget* parent, const QString& title, const QString& prompt,
 
 TShowMessageHook SetShowMessageHook(TShowMessageHook hook) {
     return std::exchange(MessageHook(), std::move(hook));
-}
-
-TInputQueryHook SetInputQueryHook(TInputQueryHook hook) {
-    return std::exchange(InputHook(), std::move(hook));
 }
 
 TConfirmHook SetConfirmHook(TConfirmHook hook) {

@@ -66,7 +66,8 @@ struct TSerialSettings {
 // Section "ComPort1" over `serial`: a missing key keeps its value, an unrecognised text gives the
 // fallback of that key (speed 9600, 8 data bits, no parity, one stop bit; flow control unchanged).
 void LoadSerialSettings(const TIniFile& ini, TSerialSettings& serial);
-// Writes section "ComPort1" in its text forms. Returns false when the file could not be written.
+// Writes section "ComPort1" in its text forms, in one write of the file. Returns false when the file
+// could not be written.
 bool SaveSerialSettings(TIniFile& ini, const TSerialSettings& serial);
 
 // The controller address a stored whole number gives: its low 8 bits, and 1 when those are not 1 to 247.
@@ -90,7 +91,8 @@ using TSerialPortLister = std::function<QStringList()>;
 void ReadStartupSettings(const TIniFilePath& ini, TSerialSettings& serial, std::uint8_t& address,
                          const TSerialPortLister& listPorts = SystemSerialPortNames);
 
-// Stores the serial settings and the address. Returns false when there is no path or writing failed.
+// Stores the serial settings and the address in one write of the file, so an interrupted save leaves the
+// old file or the new one. Returns false when there is no path or writing failed.
 bool SaveStartupSettings(const QString& iniPath, const TSerialSettings& serial, std::uint8_t address);
 
 // Sets every line setting of `port` (to be called before it is opened). Returns false when the port

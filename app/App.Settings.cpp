@@ -1,4 +1,4 @@
-#include "uSettings.h"
+#include "App.Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,30 +213,45 @@ void LoadSerialSettings(const TIniFile& ini, TSerialSettings& serial) {
         serial.FlowControl = ValueOfText(FlowControlForms, *flow).value_or(serial.FlowControl);
 }
 
-bool SaveSerialSettings(TIniFile& ini, const TSerialSettings& serial) {
-    bool ok = ini.WriteString(SerialSection, QStringLiteral("Port"), serial.Port);
+namespace {
+
+void PutSerialSettings(QSettings& settings, const TSerialSettings& serial) {
+    settings.setValue(Key(SerialSection, QStringLiteral("Port")), serial.Port);
     const bool named =
         std::find(NamedBaudRates.begin(), NamedBaudRates.end(), serial.BaudRate) != NamedBaudRates.end();
     if (named) {
-        ok = ini.WriteString(SerialSection, QStringLiteral("BaudRate"), QString::number(serial.BaudRate)) &&
-             ok;
+        settings.setValue(Key(SerialSection, QStringLiteral("BaudRate")), QString::number(serial.BaudRate));
     } else {
-        ok = ini.WriteString(SerialSection, QStringLiteral("BaudRate"), QLatin1String(CustomText)) && ok;
-        ok = ini.WriteInteger(SerialSection, QStringLiteral("CustomBaudRate"), serial.BaudRate) && ok;
+        settings.setValue(Key(SerialSection, QStringLiteral("BaudRate")), QLatin1String(CustomText));
+        settings.setValue(Key(SerialSection, QStringLiteral("CustomBaudRate")),
+                          QString::number(serial.BaudRate));
     }
-    ok = ini.WriteString(SerialSection, QStringLiteral("StopBits"),
-                         TextOfValue(StopBitsForms, serial.StopBits, "1")) &&
-         ok;
-    ok = ini.WriteString(SerialSection, QStringLiteral("DataBits"),
-                         TextOfValue(DataBitsForms, serial.DataBits, "8")) &&
-         ok;
-    ok = ini.WriteString(SerialSection, QStringLiteral("Parity"),
-                         TextOfValue(ParityForms, serial.Parity, "None")) &&
-         ok;
-    ok = ini.WriteString(SerialSection, QStringLiteral("FlowControl"),
-                         TextOfValue(FlowControlForms, serial.FlowControl, CustomText)) &&
-         ok;
-    return ok;
+    settings.setValue(Key(SerialSection, QStringLiteral("StopBits")),
+                      TextOfValue(StopBitsForms, serial.StopBits, "1"));
+    settings.setValue(Key(SerialSection, QStringLiteral("DataBits")),
+                      TextOfValue(DataBitsForms, serial.DataBits, "8"));
+    settings.setValue(Key(SerialSection, QStringLiteral("Parity")),
+                      TextOfValue(ParityForms, serial.Parity, "None"));
+    settings.setValue(Key(SerialSection, QStringLiteral("FlowControl")),
+                      TextOfValue(FlowControlForms, serial.FlowControl, CustomText));
+}
+
+// One settings object, one write of the whole file (through a temporary file renamed over the old one),
+// so an interrupted save leaves the old file or the new one.
+bool SaveOnce(const QString& path, const std::function<void(QSettings&)>& put) {
+    if (path.isEmpty())
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setAtomicSyncRequired(true);
+    put(settings);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace
+
+bool SaveSerialSettings(TIniFile& ini, const TSerialSettings& serial) {
+    return SaveOnce(ini.Path(), [&](QSettings& settings) { PutSerialSettings(settings, serial); });
 }
 
 std::uint8_t ControllerAddressFromStored(int stored) {
@@ -274,11 +289,10 @@ void ReadStartupSettings(const TIniFilePath& ini, TSerialSettings& serial, std::
 }
 
 bool SaveStartupSettings(const QString& iniPath, const TSerialSettings& serial, std::uint8_t address) {
-    if (iniPath.isEmpty())
-        return false;
-    TIniFile file(iniPath);
-    const bool serialSaved = SaveSerialSettings(file, serial);
-    return SaveControllerAddress(file, address) && serialSaved;
+    return SaveOnce(iniPath, [&](QSettings& settings) {
+        PutSerialSettings(settings, serial);
+        settings.setValue(Key(ModbusSection, AddressKey), QString::number(address));
+    });
 }
 
 bool ApplySerialSettings(const TSerialSettings& serial, QSerialPort& port) {

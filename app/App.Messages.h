@@ -6,14 +6,14 @@
 
 class QWidget;
 
-// Every message box and input box of the program goes through these two functions, so that a test (or a
+// Every message box and input box of the program goes through these functions, so that a test (or a
 // caller with other needs) can replace them and read their texts without a blocking dialog.
 
 // Shows `text` in a modal message box with one button, titled with the application name.
 using TShowMessageHook = std::function<void(QWidget* parent, const QString& text)>;
 
 // Asks for one line of text in a modal input box; returns true when closed with OK, and then `text`
-// holds the entry. `text` is the default on entry. The entry is shown in clear.
+// holds the entry. `text` is the default on entry.
 using TInputQueryHook =
     std::function<bool(QWidget* parent, const QString& title, const QString& prompt, QString& text)>;
 
@@ -22,13 +22,11 @@ using TConfirmHook = std::function<bool(QWidget* parent, const QString& text)>;
 
 void ShowMessage(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text);
-// Like InputQuery, but the entry is masked as it is typed.
+// Asks for the password in a one-line input box; the entry is masked as it is typed.
 bool InputPassword(QWidget* parent, const QString& title, const QString& prompt, QString& text);
-bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QString& text);
 
-// Replace the function behind ShowMessage / InputQuery; an empty function brings back the real box.
+// Replace the function behind each box; an empty function brings back the real box.
 // Each returns the function it replaced, so a test can put it back.
 TShowMessageHook SetShowMessageHook(TShowMessageHook hook);
-TInputQueryHook SetInputQueryHook(TInputQueryHook hook);
 TConfirmHook SetConfirmHook(TConfirmHook hook);
 TInputQueryHook SetInputPasswordHook(TInputQueryHook hook);

@@ -1,0 +1,581 @@
+// The connection core on a manual clock against a fake controller: the sequences and fault paths of a
+// connection as the line and the user see them, each in a few milliseconds.
+#include "App.Connection.h"
+#include "FakeController.h"
+#include "ManualScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Request = TFakeController::TRequest;
+using Reply = TFakeController::TReply;
+using Strings = std::vector<std::string>;
+
+struct ConnectionCore : ::testing::Test {
+    TManualScheduler clock;
+    TFakeController controller{clock, FixtureImage("q71jax.txt")};
+    TShellConnection connection{clock};
+
+    std::vector<QString> messages;
+    std::vector<std::uint16_t> paramValues;
+    std::vector<std::uint16_t> paramsMax;
+    int statusUpdates = 0;
+    int disconnects = 0;
+    int versions = 0;
+    bool overlayShown = false;
+    QString overlayText;
+    bool online = false;
+
+    ConnectionCore() {
+        controller.Attach(connection);
+        connection.OnMessage = [this](const QString& text) { messages.push_back(text); };
+        connection.OnLoadingOverlay = [this](bool shown, const QString& text) {
+            overlayShown = shown;
+            if (shown)
+                overlayText = text;
+        };
+        connection.OnOnline = [this] { online = true; };
+        connection.OnDisconnected = [this] {
+            ++disconnects;
+            online = false;
+        };
+        connection.OnVersion = [this](const TController_Version&) { ++versions; };
+        connection.OnCreateScreens = [](TProductCode) { return true; };
+        connection.OnStatus = [this](const auto&, const auto&, const auto&) { ++statusUpdates; };
+        connection.OnParamsMax = [this](const std::vector<std::uint16_t>& values) { paramsMax = values; };
+        connection.OnParamValues = [this](const std::vector<std::uint16_t>& values, const auto&) {
+            paramValues = values;
+        };
+    }
+
+    void Use(const std::string& fixture) { controller.Image = FixtureImage(fixture); }
+    // Connects and runs until setup is over and the first poll has been answered.
+    void ConnectAndSettle() {
+        connection.Connect(controller);
+        ASSERT_TRUE(clock.RunUntilTrue([&] { return statusUpdates > 0; }, 10000));
+    }
+    Strings LogFrom(std::size_t first) const {
+        const Strings log = controller.Log();
+        return {log.begin() + static_cast<std::ptrdiff_t>(std::min(first, log.size())), log.end()};
+    }
+    std::size_t CountOf(const std::string& request) const {
+        const Strings log = controller.Log();
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), request));
+    }
+    // Parameter n's value register in the controller.
+    std::uint16_t& Param(int n) { return controller.Image.at(static_cast<std::size_t>(300 + n)); }
+    std::vector<std::uint16_t> ImageValues(std::size_t start, std::size_t count) const {
+        return {controller.Image.begin() + static_cast<std::ptrdiff_t>(start),
+                controller.Image.begin() + static_cast<std::ptrdiff_t>(start + count)};
+    }
+};
+
+// --- The sequence of a connection
+
+struct ModelCase {
+    const char* fixture;
+    int parameterCount;
+    const char* complete; // the complete status read
+    bool alternates;      // small and complete reads take turns
+};
+
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.fixture;
+}
+
+class ConnectionSequence : public ConnectionCore, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(ConnectionSequence, IdentifiesReadsParametersThenPollsAQuarterSecondAfterEachAnswer) {
+    const ModelCase& model = GetParam();
+    Use(model.fixture);
+    connection.Connect(controller);
+    clock.RunFor(4000);
+    const Strings log = controller.Log();
+    ASSERT_GE(log.size(), 9U);
+    const std::string n = std::to_string(model.parameterCount);
+    const std::string small = "3 19001 30";
+    EXPECT_EQ(Strings(log.begin(), log.begin() + 9),
+              (Strings{"3 20401 19", small, "3 2201 " + n, "3 1201 " + n, "3 301 " + n, small, model.complete,
+                       model.alternates ? small : model.complete, model.complete}));
+    // The first request a quarter second after connecting, each later one a quarter second after the
+    // answer before it ended (20 ms on the way, 50 ms of silence).
+    EXPECT_EQ(controller.Requests[0].Ms - (1'000'000'000 / 1000), 250);
+    for (std::size_t i = 1; i < controller.Requests.size(); ++i)
+        EXPECT_EQ(controller.Requests[i].Ms - controller.Requests[i - 1].Ms, 320) << "request " << i;
+    EXPECT_TRUE(connection.ConnectionState() == CS_GET_STATUS_SMALL ||
+                connection.ConnectionState() == CS_GET_STATUS_COMPLETE);
+    EXPECT_TRUE(online);
+    EXPECT_EQ(paramValues.size(), static_cast<std::size_t>(model.parameterCount));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(connection.CommunicationAttempts(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
+                         ::testing::Values(ModelCase{"q71jax.txt", 99, "3 19001 30", true},
+                                           ModelCase{"orvane200_2.txt", 100, "3 20001 59", true},
+                                           ModelCase{"q71vanta.txt", 60, "3 1 61", true},
+                                           ModelCase{"q71jaxe.txt", 116, "3 1 60", true},
+                                           ModelCase{"q71jaxe_ext.txt", 123, "3 19001 60", false},
+                                           ModelCase{"orvane200.txt", 120, "3 19001 60", false},
+                                           ModelCase{"orvane_zuvix.txt", 123, "3 19001 60", false}),
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.fixture;
+                             name.erase(name.find('.'));
+                             return name;
+                         });
+
+TEST_F(ConnectionCore, TheOverlayCoversTheParameterReadsAndItsWatchdogStopsWithIt) {
+    connection.Connect(controller);
+    ASSERT_TRUE(clock.RunUntilTrue([&] { return overlayShown; }, 5000));
+    EXPECT_EQ(overlayText, QStringLiteral("Aguarde..."));
+    EXPECT_EQ(controller.Log().back(), "3 2201 99");
+    ASSERT_TRUE(clock.RunUntilTrue([&] { return online; }, 5000));
+    EXPECT_FALSE(overlayShown);
+    clock.RunFor(15000);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectionCore, PollingPausesOnTheParametersTabAndResumesAQuarterSecondAfterLeavingIt) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    clock.RunFor(100); // the answer on its way still arrives
+    const std::size_t paused = controller.Requests.size();
+    clock.RunFor(5000);
+    EXPECT_EQ(controller.Requests.size(), paused);
+    const std::int64_t left = clock.NowMs();
+    connection.SetPollingPaused(false);
+    clock.RunFor(300);
+    ASSERT_EQ(controller.Requests.size(), paused + 1);
+    EXPECT_EQ(controller.Requests.back().Ms - left, 250);
+}
+
+// --- Missing answers and the end of a connection
+
+TEST_F(ConnectionCore, SixMissingAnswersInARowDisconnectWithTheNoAnswerMessage) {
+    // The identification is answered, then the controller falls silent.
+    controller.Rule = [](const Request&, std::size_t index) {
+        return index < 1 ? Reply{} : Reply{Reply::Silent};
+    };
+    connection.Connect(controller);
+    clock.RunFor(30000);
+    EXPECT_EQ(LogFrom(1), Strings(6, "3 19001 30"));
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_EQ(connection.ConnectionState(), CS_OFFLINE);
+    EXPECT_FALSE(connection.IsConnected());
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(controller.Closed, 1);
+    EXPECT_FALSE(overlayShown);
+}
+
+TEST_F(ConnectionCore, AnAnswerResetsTheCountOfFailures) {
+    // Five of every six status polls are lost: never six in a row.
+    controller.Rule = [](const Request& r, std::size_t index) {
+        return r.Start == 19001 && index > 5 && index % 6 != 0 ? Reply{Reply::Silent} : Reply{};
+    };
+    ConnectAndSettle();
+    clock.RunFor(60000);
+    EXPECT_TRUE(connection.IsConnected());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectionCore, TheLoadingWatchdogEndsAParameterReadThatDragsOnForTenSeconds) {
+    // Each parameter block is lost twice before it is answered: never six failures, but slow.
+    int lost = 0;
+    controller.Rule = [&](const Request& r, std::size_t) {
+        if (r.Start == 2201 || r.Start == 1201 || r.Start == 301)
+            if (++lost % 3 != 0)
+                return Reply{Reply::Silent};
+        return Reply{};
+    };
+    connection.Connect(controller);
+    ASSERT_TRUE(clock.RunUntilTrue([&] { return overlayShown; }, 5000));
+    const std::int64_t shown = clock.NowMs();
+    ASSERT_TRUE(clock.RunUntilTrue([&] { return !connection.IsConnected(); }, 20000));
+    EXPECT_EQ(clock.NowMs() - shown, 10000);
+    clock.RunFor(100);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_FALSE(overlayShown);
+}
+
+TEST_F(ConnectionCore, AFailedWriteToThePortDisconnectsOnceWithItsMessage) {
+    ConnectAndSettle();
+    controller.WriteFails = true;
+    clock.RunFor(1000);
+    connection.LineFailed(); // the port reports the same failure again
+    clock.RunFor(100);
+    EXPECT_EQ(messages, std::vector<QString>{
+                            QStringLiteral("Ocorreu uma falha na comunicação e a conexão será fechada.")});
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(connection.ConnectionState(), CS_OFFLINE);
+}
+
+TEST_F(ConnectionCore, AnUnservedProductCodeEndsTheConnectionNamingTheCode) {
+    controller.Image.at(19001) = 2;
+    connection.Connect(controller);
+    clock.RunFor(3000);
+    EXPECT_EQ(controller.Log(), (Strings{"3 20401 19", "3 19001 30"}));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("código de produto 2)")));
+    EXPECT_FALSE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, AFragmentLeftOnTheLineDoesNotSpoilTheNextConnection) {
+    connection.Connect(controller);
+    clock.RunFor(100);
+    controller.Send({0x01, 0x03, 0x26}); // half an answer, then the user disconnects
+    connection.Disconnect();
+    connection.Connect(controller);
+    clock.RunFor(400);
+    EXPECT_EQ(versions, 1);
+    EXPECT_EQ(connection.CommunicationAttempts(), 0);
+}
+
+// --- The answer hand-over
+
+TEST_F(ConnectionCore, AnswersAreProcessedAfterTheLineEventAndNoneAfterDisconnect) {
+    connection.Connect(controller);
+    clock.RunUntilTrue([&] { return !controller.Requests.empty(); }, 1000);
+    // The answer arrives and its frame ends; its processing is handed to a later turn.
+    clock.At(clock.NowUs() + 70'000, [&] { connection.Disconnect(); });
+    clock.RunFor(1000);
+    EXPECT_EQ(versions, 0);
+}
+
+TEST_F(ConnectionCore, AProcessorThatRunsANestedLoopWhileTheLineDropsLeavesNothingDangling) {
+    // The status processor opens a "modal box": the event loop runs inside it while the line fails.
+    bool nested = false;
+    connection.OnStatus = [&](const auto&, const auto&, const auto&) {
+        ++statusUpdates;
+        if (std::exchange(nested, true))
+            return;
+        controller.WriteFails = true;
+        clock.RunFor(2000);
+    };
+    ConnectAndSettle();
+    clock.RunFor(2000);
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(statusUpdates, 1);
+    // A new connection works as the first did.
+    controller.WriteFails = false;
+    connection.OnStatus = [&](const auto&, const auto&, const auto&) { ++statusUpdates; };
+    connection.Connect(controller);
+    clock.RunFor(4000);
+    EXPECT_GT(statusUpdates, 1);
+}
+
+// --- Commands, clock and parameters
+
+TEST_F(ConnectionCore, CommandsWaitForTheReadOnTheLineAndGoToTheirRegisters) {
+    ConnectAndSettle();
+    clock.RunUntilTrue([&] { return controller.Requests.back().Ms == clock.NowMs(); }, 1000);
+    const std::size_t before = controller.Requests.size();
+    connection.SendCommand(DC_AUTO);
+    connection.SendCommand(DC_CLEAR_FAULTS);
+    connection.SendCommand(DC_TEST);
+    clock.RunFor(1000);
+    const Strings after = LogFrom(before);
+    ASSERT_GE(after.size(), 4U);
+    EXPECT_EQ(Strings(after.begin(), after.begin() + 3), (Strings{"6 19108 1", "6 11111 80", "6 19108 19"}));
+    // The first went out once the read had been answered, the others one after another.
+    EXPECT_EQ(controller.Requests[before].Ms - controller.Requests[before - 1].Ms, 70);
+    EXPECT_EQ(controller.Image.at(19108), 19);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectionCore, ARefusedCommandShowsTheExceptionText) {
+    ConnectAndSettle();
+    controller.Rule = [](const Request& r, std::size_t) {
+        return r.Function == 6 ? Reply{Reply::Exception, 20, 1} : Reply{};
+    };
+    connection.SendCommand(DC_MANUAL);
+    clock.RunFor(1000);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Illegal command")});
+    EXPECT_TRUE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, TheClockWriteCarriesTheSixValuesAndIsFollowedByAReReadASecondLater) {
+    ConnectAndSettle();
+    clock.Local = QDateTime(QDate(2019, 12, 31), QTime(23, 59, 58, 700));
+    connection.SendDateTime();
+    clock.RunFor(3000);
+    const auto write = std::find_if(controller.Requests.begin(), controller.Requests.end(),
+                                    [](const Request& r) { return r.Function == 16; });
+    ASSERT_NE(write, controller.Requests.end());
+    EXPECT_EQ(write->Start, 901);
+    EXPECT_EQ(write->Values, (std::vector<std::uint16_t>{23, 59, 58, 31, 12, 19}));
+    const auto reread = write + 1;
+    ASSERT_NE(reread, controller.Requests.end());
+    EXPECT_EQ(TFakeController::Text(*reread), "3 301 99");
+    EXPECT_EQ(reread->Ms - write->Ms, 20 + 50 + 1000);
+    EXPECT_EQ(overlayText, QStringLiteral("Lendo parâmetros"));
+    EXPECT_FALSE(overlayShown);
+    EXPECT_TRUE(connection.ConnectionState() == CS_GET_STATUS_SMALL ||
+                connection.ConnectionState() == CS_GET_STATUS_COMPLETE);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectionCore, AParameterWriteIsReadBackAndItsValuesGoToThePage) {
+    ConnectAndSettle();
+    std::vector<std::uint16_t> values = paramValues;
+    values[0] = static_cast<std::uint16_t>(values[0] + 1);
+    connection.SetPollingPaused(true);
+    connection.UploadParameters(values);
+    clock.RunFor(3000);
+    EXPECT_EQ(controller.Requests.back().Function, 3);
+    EXPECT_EQ(paramValues, values);
+    EXPECT_EQ(connection.ConnectionState(), CS_GET_STATUS_SMALL);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectionCore, AControllerThatStoresAnotherValueGivesLeituraIncorreta) {
+    ConnectAndSettle();
+    controller.CorruptWrites = {305};
+    std::vector<std::uint16_t> values = paramValues;
+    const std::vector<std::uint16_t> before = paramValues;
+    values[0] = static_cast<std::uint16_t>(values[0] + 1);
+    connection.SetPollingPaused(true);
+    connection.UploadParameters(values);
+    clock.RunFor(3000);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Leitura incorreta")});
+    // The values read back are not put on the page; polling goes on once the tab is left.
+    EXPECT_EQ(paramValues, before);
+    EXPECT_FALSE(overlayShown);
+    EXPECT_EQ(connection.ConnectionState(), CS_GET_STATUS_SMALL);
+    const std::size_t paused = controller.Requests.size();
+    connection.SetPollingPaused(false);
+    clock.RunFor(300);
+    EXPECT_EQ(controller.Requests.size(), paused + 1);
+}
+
+TEST_F(ConnectionCore, TheReadBackExceptionOfProduct12IsLeftOutOfTheComparison) {
+    Use("q71jaxe.txt");
+    ConnectAndSettle();
+    controller.CorruptWrites = {301 + 86};
+    connection.UploadParameters(paramValues);
+    clock.RunFor(3000);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectionCore, TheReReadWaitsForTheLimitsAndNothingIsSentBeforeThem) {
+    connection.Connect(controller);
+    connection.DownloadParameters();
+    clock.RunFor(300);
+    EXPECT_EQ(controller.Log(), Strings{"3 20401 19"});
+}
+
+// --- Password
+
+struct PasswordCase {
+    const char* entry;
+    bool accepted;
+    bool valid;
+};
+
+class PasswordCheck : public ConnectionCore, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(PasswordCheck, IsJudgedOnTheFirstFiveCharactersOnceAConnection) {
+    Use("orvane200.txt"); // reports the password bit; the password is 12345
+    ConnectAndSettle();
+    clock.RunFor(700); // the complete read brings the configuration word
+    ASSERT_TRUE(connection.NeedsPassword());
+    EXPECT_EQ(connection.PasswordEntered(GetParam().accepted, QString::fromUtf8(GetParam().entry)),
+              GetParam().valid);
+    EXPECT_FALSE(connection.NeedsPassword());
+    connection.Disconnect();
+    connection.Connect(controller);
+    clock.RunFor(4000);
+    EXPECT_TRUE(connection.NeedsPassword()) << "asked again on the next connection";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PasswordCheck,
+                         ::testing::Values(PasswordCase{"12345", true, true},
+                                           PasswordCase{"123456789", true, true},
+                                           PasswordCase{"54321", true, false},
+                                           PasswordCase{"1234", true, false}, PasswordCase{"", true, false},
+                                           PasswordCase{"12345", false, false}));
+
+TEST_F(ConnectionCore, AnUnprotectedControllerNeverAsksForThePassword) {
+    ConnectAndSettle();
+    clock.RunFor(700);
+    EXPECT_FALSE(connection.NeedsPassword());
+}
+
+// --- Faults on the line and on the parameter road
+
+TEST_F(ConnectionCore, ALateAnswerIsDroppedAndEveryBlockStaysInItsPlace) {
+    int maxReads = 0;
+    controller.Rule = [&](const Request& r, std::size_t) {
+        Reply reply{Reply::Answer, 600};
+        if (r.Start == 2201 && ++maxReads == 1)
+            reply.LatencyMs = 1400;
+        return reply;
+    };
+    ConnectAndSettle();
+    EXPECT_EQ(paramsMax, ImageValues(2201, 99));
+    EXPECT_EQ(paramValues, ImageValues(301, 99));
+    EXPECT_TRUE(messages.empty());
+    // The retry waited until the line had been quiet for a second after the late answer.
+    const auto first = std::find_if(controller.Requests.begin(), controller.Requests.end(),
+                                    [](const Request& r) { return r.Start == 2201; });
+    ASSERT_EQ(TFakeController::Text(*(first + 1)), "3 2201 99");
+    EXPECT_GE((first + 1)->Ms - first->Ms, 1400 + 1000);
+}
+
+TEST_F(ConnectionCore, AControllerSlowerThanTheLimitIsGivenUpAndNothingIsWritten) {
+    controller.Rule = [](const Request&, std::size_t) { return Reply{Reply::Answer, 1400}; };
+    connection.Connect(controller);
+    clock.RunFor(60000);
+    EXPECT_EQ(controller.Log(), Strings(6, "3 20401 19"));
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+}
+
+TEST_F(ConnectionCore, ALateEchoOfAParameterWriteStillLeadsToTheReadBackCheck) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    controller.CorruptWrites = {301};
+    controller.Rule = [](const Request& r, std::size_t) {
+        return r.Function == 16 ? Reply{Reply::Answer, 1400} : Reply{};
+    };
+    const std::vector<std::uint16_t> before = paramValues;
+    std::vector<std::uint16_t> values = paramValues;
+    values[0] = 222;
+    connection.UploadParameters(values);
+    clock.RunFor(6000);
+    EXPECT_EQ(messages,
+              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+    EXPECT_EQ(Param(1), 223);
+    EXPECT_EQ(paramValues, before);
+    EXPECT_FALSE(overlayShown);
+}
+
+TEST_F(ConnectionCore, AWriteWithoutAnAnswerIsReportedAndComparedOnTheReRead) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    controller.Rule = [](const Request& r, std::size_t) {
+        return r.Function == 16 ? Reply{Reply::Silent} : Reply{};
+    };
+    std::vector<std::uint16_t> values = paramValues;
+    values[3] = static_cast<std::uint16_t>(values[3] + 1);
+    connection.UploadParameters(values);
+    clock.RunFor(6000);
+    EXPECT_EQ(controller.Log().back(), "3 301 99");
+    EXPECT_EQ(messages,
+              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+    EXPECT_TRUE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, AStatusBlockWithAnUnknownProductCodeIsReadAgainAndPollingGoesOn) {
+    ConnectAndSettle();
+    const int before = statusUpdates;
+    controller.Image.at(19001) = 77;
+    clock.RunFor(700);
+    controller.Image.at(19001) = 1;
+    clock.RunFor(2000);
+    EXPECT_GT(statusUpdates, before);
+    EXPECT_EQ(connection.ControllerRegisters().Get_Product_Code(), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, SixStatusBlocksWithAnUnknownProductCodeEndTheConnectionNamingIt) {
+    ConnectAndSettle();
+    controller.Image.at(19001) = 77;
+    clock.RunFor(5000);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("código de produto 77)")));
+    EXPECT_FALSE(connection.IsConnected());
+}
+
+TEST_F(ConnectionCore, ALostAnswerToTheReReadIsAskedAgain) {
+    int valueReads = 0;
+    controller.Rule = [&](const Request& r, std::size_t) {
+        return r.Function == 3 && r.Start == 301 && ++valueReads == 2 ? Reply{Reply::Silent} : Reply{};
+    };
+    ConnectAndSettle();
+    connection.SetPollingPaused(true); // the user is on the parameters tab
+    clock.Local = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    connection.SendDateTime();
+    clock.RunFor(5000);
+    EXPECT_EQ(CountOf("3 301 99"), 3U);
+    EXPECT_FALSE(overlayShown);
+    EXPECT_EQ(connection.ConnectionState(), CS_GET_STATUS_SMALL);
+    EXPECT_TRUE(messages.empty());
+}
+
+struct RefusalCase {
+    int refusedStart;
+    int requestsBefore; // answered requests before the first refusal
+};
+
+class RefusedReads : public ConnectionCore, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedReads, CountTowardSixFailuresAndEndWithAMessageNamingTheAddress) {
+    const int refused = GetParam().refusedStart;
+    connection.Connect(controller);
+    clock.RunUntilTrue(
+        [&] { return controller.Requests.size() >= static_cast<std::size_t>(GetParam().requestsBefore); },
+        10000);
+    controller.Rule = [&](const Request& r, std::size_t) {
+        return r.Start == refused ? Reply{Reply::Exception, 20, 2} : Reply{};
+    };
+    clock.RunFor(10000);
+    EXPECT_EQ(LogFrom(controller.Log().size() - 6),
+              Strings(6, "3 " + std::to_string(refused) + " " + (refused == 20401 ? "19" : "30")));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages.front(),
+              ShellTexts::ReadRefused.arg(refused).arg(QStringLiteral("Illegal data address")));
+    EXPECT_FALSE(connection.IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, RefusedReads,
+                         ::testing::Values(RefusalCase{20401, 0}, RefusalCase{19001, 8}));
+
+TEST_F(ConnectionCore, AnAnswerOfAnotherFunctionDoesNotEndTheRequestOnTheLine) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    clock.RunFor(500);
+    // The command is answered with a status read's answer: noise, not its echo.
+    const std::vector<std::uint8_t> stray = controller.AnswerTo({0, 3, 19001, 30, {}});
+    controller.Rule = [&](const Request& r, std::size_t) {
+        return r.Function == 6 && r.CountOrValue == DC_AUTO ? Reply{Reply::Raw, 20, 2, stray} : Reply{};
+    };
+    const std::size_t before = controller.Requests.size();
+    connection.SendCommand(DC_AUTO);
+    connection.SendCommand(DC_MANUAL);
+    clock.RunFor(100);
+    EXPECT_EQ(connection.CommunicationAttempts(), 1);
+    EXPECT_EQ(LogFrom(before), Strings{"6 19108 1"}) << "the held command waits for a quiet line";
+    clock.RunFor(2000);
+    EXPECT_EQ(LogFrom(before), (Strings{"6 19108 1", "6 19108 2"}));
+    EXPECT_GE(controller.Requests.back().Ms - controller.Requests[before].Ms, 20 + 50 + 1000);
+    EXPECT_EQ(statusUpdates, 1) << "the stray block was not filed as a status answer";
+}
+
+TEST_F(ConnectionCore, AWriteEchoDoesNotEndARead) {
+    controller.Rule = [&](const Request& r, std::size_t index) {
+        if (r.Start == 19001 && index == 1)
+            return Reply{Reply::Raw, 20, 2, TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 1})};
+        return Reply{};
+    };
+    ConnectAndSettle();
+    EXPECT_EQ(LogFrom(1).front(), "3 19001 30");
+    EXPECT_EQ(LogFrom(2).front(), "3 19001 30") << "the status read was asked again";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConnectionCore, ALineThatNeverFallsQuietEndsTheConnectionAsSilenceDoes) {
+    ConnectAndSettle();
+    // Noise every 5 ms from now on: no frame ever ends and the line is never quiet.
+    for (int ms = 0; ms < 30000; ms += 5)
+        clock.At(clock.NowUs() + std::int64_t{ms} * 1000, [&] { controller.Send({0x55}); });
+    clock.RunFor(30000);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_FALSE(connection.IsConnected());
+}
+
+} // namespace

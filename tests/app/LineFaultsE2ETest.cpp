@@ -1,0 +1,163 @@
+// The real main window against a misbehaving simulated controller: late answers, refusals, a changing
+// product code, lost answers on the parameter road, and the adapter pulled while a dialog is open.
+#include "Frame.Params.Controller.Plain.h"
+#include "ShellE2EFixture.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Request = SimulatorHarness::Request;
+
+struct LineFaults : ShellE2EFixture {
+    TfraControllerPlain* page = nullptr;
+
+    // Connects with a page of 20 plain editors and waits until the window polls.
+    void Connect(const QString& fixture, const QStringList& options = {}, int setupMs = 8000) {
+        ASSERT_TRUE(simulator.Start(fixture, options)) << simulator.ErrorText().toStdString();
+        window = std::make_unique<TformMain>();
+        window->SerialSettings().Port = simulator.ProgramPort();
+        window->ParamsPageFactory = [this](TProductCode, QWidget* parent,
+                                           const TController_Version& version) {
+            page = new TfraControllerPlain(parent, version, 20);
+            return page;
+        };
+        window->show();
+        window->actConnectExecute();
+        ASSERT_TRUE(WaitUntil([&] { return window->StatusPanel() != nullptr; }, setupMs));
+        ASSERT_NE(page, nullptr);
+    }
+    std::vector<Request> Requests(int function, int start) const {
+        std::vector<Request> found;
+        for (const Request& r : simulator.Requests())
+            if (r.function == function && r.start == start)
+                found.push_back(r);
+        return found;
+    }
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const auto& m : messages.Messages)
+            texts.push_back(m.Text);
+        return texts;
+    }
+    std::vector<std::uint16_t> Image(int start, std::size_t count) const {
+        const auto image = SimulatorHarness::FixtureImage(QStringLiteral("q71jax.txt"));
+        return {image.begin() + start, image.begin() + start + static_cast<std::ptrdiff_t>(count)};
+    }
+    IRegisters* EditorOf(int parameter) {
+        IRegisters* found = nullptr;
+        page->ForEachRegister([&](IRegisters* editor, const TRegistersProperty& property) {
+            if (property.ID == parameter)
+                found = editor;
+        });
+        return found;
+    }
+};
+
+// A controller that answers in 600 ms answers the first read of the maximums after 1.4 s: the late
+// answer must not be filed under the retry, or every later block would shift by one.
+TEST_F(LineFaults, ALateAnswerIsDroppedAndNoBlockShifts) {
+    Connect(QStringLiteral("q71jax.txt"),
+            {QStringLiteral("--latency"), QStringLiteral("600"), QStringLiteral("--late"),
+             QStringLiteral("f3@2201#1"), QStringLiteral("--late-ms"), QStringLiteral("1400")},
+            20000);
+    EXPECT_EQ(page->RegMaxList(), Image(2201, 99));
+    EXPECT_EQ(page->RegMinList(), Image(1201, 99));
+    EXPECT_EQ(page->RegValuesList(), Image(301, 99));
+    const auto maximums = Requests(3, 2201);
+    ASSERT_EQ(maximums.size(), 2U);
+    EXPECT_GE(maximums[1].ms - maximums[0].ms, 1400 + 1000) << "the retry waits for a quiet line";
+    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+}
+
+TEST_F(LineFaults, RefusedIdentificationReadsEndTheConnectionNamingTheAddress) {
+    ASSERT_TRUE(simulator.Start(QStringLiteral("q71jax.txt"),
+                                {QStringLiteral("--exception"), QStringLiteral("f3@20401")}))
+        << simulator.ErrorText().toStdString();
+    window = std::make_unique<TformMain>();
+    window->SerialSettings().Port = simulator.ProgramPort();
+    window->show();
+    window->actConnectExecute();
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 8000));
+    EXPECT_EQ(Texts(), std::vector<QString>{
+                           ShellTexts::ReadRefused.arg(20401).arg(QStringLiteral("Illegal data address"))});
+    EXPECT_EQ(simulator.Requests().size(), 6U);
+    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
+    EXPECT_FALSE(window->SerialPort().isOpen());
+}
+
+TEST_F(LineFaults, OneStatusBlockWithAnUnknownProductCodeDoesNotStopPolling) {
+    // The product code reads 77 for a moment, then 1 again.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("code.txt"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("at 4000 ms set 19001=77\nat 4400 ms set 19001=1\n");
+    file.close();
+    Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script});
+    const std::size_t before = simulator.Requests().size();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !simulator.Requests().empty() && simulator.Requests().back().ms > 7000; }, 12000));
+    EXPECT_GT(simulator.Requests().size(), before + 10) << "polling went on";
+    EXPECT_TRUE(window->ConnectionState() == CS_GET_STATUS_SMALL ||
+                window->ConnectionState() == CS_GET_STATUS_COMPLETE);
+    EXPECT_EQ(window->Connection().ControllerRegisters().Get_Product_Code(), 1);
+    EXPECT_TRUE(window->IsOnlinePageShown());
+    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+}
+
+TEST_F(LineFaults, ALostAnswerToTheReReadAfterAClockWriteIsAskedAgain) {
+    Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--silent"), QStringLiteral("f3@301#2")});
+    const auto previousConfirm = SetConfirmHook([](QWidget*, const QString&) { return true; });
+    window->actSendDateTimeExecute();
+    SetConfirmHook(previousConfirm);
+    ASSERT_TRUE(WaitUntil([&] { return Requests(3, 301).size() >= 3; }, 6000));
+    ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() != CS_GET_PARAMS_AGAIN; }, 3000));
+    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+    EXPECT_TRUE(window->Connection().IsConnected());
+}
+
+// The controller stores 223 where 222 was written, and its echo comes after the no-answer limit.
+TEST_F(LineFaults, ALateEchoOfAParameterWriteStillGivesLeituraIncorreta) {
+    Connect(QStringLiteral("q71jax.txt"),
+            {QStringLiteral("--late"), QStringLiteral("f16"), QStringLiteral("--late-ms"),
+             QStringLiteral("1400"), QStringLiteral("--corrupt-write"), QStringLiteral("301")});
+    ShowTab("TabItemParams");
+    EditorOf(1)->SetValue_New(222);
+    page->btnUploadParameterizationClick();
+    ASSERT_TRUE(WaitUntil([&] { return messages.Messages.size() >= 2; }, 8000));
+    EXPECT_EQ(Texts(),
+              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+    EXPECT_NE(page->RegValuesList().at(0), 222);
+}
+
+// The adapter is pulled while the import dialog is open: the window frees the page inside the dialog's
+// loop, and the click handler must not go on with it (ASan watches).
+TEST_F(LineFaults, UnpluggingWhileAFileDialogIsOpenLeavesNothingDangling) {
+    Connect(QStringLiteral("q71jax.txt"));
+    QTemporaryDir documents;
+    ASSERT_TRUE(documents.isValid());
+    TParamsFileDialogs dialogs;
+    dialogs.DocumentsFolder = [&] { return documents.path(); };
+    dialogs.ShowMessage = [](const QString&) {};
+    dialogs.AskOpenPath = [&](const QString&, const QString&, const QString&, const QString&) {
+        simulator.Unplug();
+        // The dialog's own loop runs while the line fails and the window disconnects.
+        WaitUntil([&] { return !window->SerialPort().isOpen(); }, 5000);
+        WaitUntil([] { return false; }, 200);
+        return documents.filePath(QStringLiteral("any.q71jax"));
+    };
+    dialogs.AskSavePath = dialogs.AskOpenPath;
+    page->SetFileDialogs(dialogs);
+    QPointer<TfraParamsController> watched(page);
+    page->btnLoadClick();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(window->ParamsPage(), nullptr);
+    EXPECT_EQ(Texts(), std::vector<QString>{ShellTexts::LineFailure});
+}
+
+} // namespace

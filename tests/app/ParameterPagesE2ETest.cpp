@@ -1,0 +1,287 @@
+// Every model's parameters page through the real main window against the simulator: the page the
+// product code gets reads the controller's block, one value of each kind of editor is changed as a user
+// changes it, the send is one write at 301 that changes only those words, the read-back is clean, and
+// the file saved is the model's own and comes back in; a file of another model changes nothing.
+#include "Frame.Params.Controller.Base.h"
+#include "Frame.Params.Reg.Combo.h"
+#include "Frame.Params.Reg.Date.h"
+#include "Frame.Params.Reg.SpinBox.h"
+#include "Frame.Params.Reg.Switch.h"
+#include "Frame.Params.Reg.Time.h"
+#include "Params.File.h"
+#include "Params.Pages.h"
+#include "ShellE2EFixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QTimeEdit>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Request = SimulatorHarness::Request;
+using TWords = std::vector<std::uint16_t>;
+
+constexpr std::size_t RegIdentification = 20401;
+constexpr std::size_t RegStatus = 19001;
+constexpr std::size_t StatusParameterCount = 24;
+constexpr std::size_t RegValues = 301;
+
+// The controller a fixture describes, as the program will read it.
+struct TController {
+    TProductCode code = 0;
+    TController_Version version;
+    TWords values;
+};
+
+TController ControllerOf(const char* fixture) {
+    const std::vector<std::uint16_t> image = SimulatorHarness::FixtureImage(QString::fromLatin1(fixture));
+    TController controller;
+    if (image.empty())
+        return controller;
+    controller.code = image[RegStatus];
+    controller.version = TController_Version(
+        std::span<const std::uint16_t>(image.data() + RegIdentification, static_cast<std::size_t>(19)));
+    const std::size_t count = image[RegStatus + StatusParameterCount];
+    controller.values.assign(image.begin() + RegValues, image.begin() + RegValues + count);
+    return controller;
+}
+
+enum class TKind { Spin, Combo, Switch, Time, Date };
+
+std::optional<TKind> KindOf(QWidget* editor) {
+    if (qobject_cast<TfraRegSpinBox*>(editor))
+        return TKind::Spin;
+    if (qobject_cast<TfraRegCombo*>(editor))
+        return TKind::Combo;
+    if (qobject_cast<TfraRegSwitch*>(editor))
+        return TKind::Switch;
+    if (qobject_cast<TfraRegTime*>(editor))
+        return TKind::Time;
+    if (qobject_cast<TfraRegDate*>(editor))
+        return TKind::Date;
+    return std::nullopt;
+}
+
+// Changes the new value through the editor's control, as a user does.
+void EditAsUser(TfraKeyValueBase* editor, TKind kind) {
+    switch (kind) {
+    case TKind::Spin: {
+        TSpinBoxValue* spin = static_cast<TfraRegSpinBox*>(editor)->SpinBoxValue;
+        spin->stepBy(spin->value() < spin->maximum() ? 1 : -1);
+        break;
+    }
+    case TKind::Combo: {
+        QComboBox* combo = static_cast<TfraRegCombo*>(editor)->cmbValue;
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+        break;
+    }
+    case TKind::Switch: {
+        QCheckBox* box = static_cast<TfraRegSwitch*>(editor)->switchValue;
+        box->setChecked(!box->isChecked());
+        break;
+    }
+    case TKind::Time: {
+        QTimeEdit* time = static_cast<TfraRegTime*>(editor)->TimeEditValue;
+        time->setTime(time->time().addSecs(60));
+        break;
+    }
+    case TKind::Date: {
+        QDateEdit* date = static_cast<TfraRegDate*>(editor)->DateEditValue->DateEdit;
+        date->setDate(date->date().addDays(1));
+        break;
+    }
+    }
+}
+
+class ParameterPages : public ShellE2EFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    TfraParamsController* page = nullptr;
+    TController controller;
+    QTemporaryDir documents;
+    QString savePath;
+    QString openPath;
+    QStringList fileMessages;
+
+    void SetUp() override {
+        ShellE2EFixture::SetUp();
+        controller = ControllerOf(GetParam());
+        ASSERT_FALSE(controller.values.empty()) << GetParam();
+        ASSERT_TRUE(documents.isValid());
+    }
+
+    // Connects, waits for the page to hold the controller's values and for the online page, as the user
+    // does, and opens the parameters tab.
+    void ConnectAndRead() {
+        ASSERT_TRUE(simulator.Start(QString::fromLatin1(GetParam()))) << simulator.ErrorText().toStdString();
+        window = std::make_unique<TformMain>();
+        window->SerialSettings().Port = simulator.ProgramPort();
+        window->show();
+        window->actConnectExecute();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return window->IsOnlinePageShown() && window->ParamsPage() != nullptr &&
+                       window->ParamsPage()->RegValuesList() == controller.values;
+            },
+            8000));
+        page = window->ParamsPage();
+        TParamsFileDialogs dialogs;
+        dialogs.AskSavePath = [this](const QString&, const QString&, const QString&, const QString&) {
+            return savePath;
+        };
+        dialogs.AskOpenPath = [this](const QString&, const QString&, const QString&, const QString&) {
+            return openPath;
+        };
+        dialogs.ShowMessage = [this](const QString& text) { fileMessages << text; };
+        dialogs.DocumentsFolder = [this] { return documents.path(); };
+        page->SetFileDialogs(dialogs);
+        const auto previous =
+            SetInputPasswordHook([](QWidget*, const QString&, const QString&, QString& text) {
+                text = QStringLiteral("12345");
+                return true;
+            });
+        ShowTab("TabItemParams");
+        SetInputPasswordHook(previous);
+    }
+
+    // The values the page would send or save: each editor's new value, else the value read.
+    TWords PageWords() const {
+        TWords words;
+        page->ForEachRegister([&](IRegisters* editor, const TRegistersProperty& property) {
+            words.push_back(editor != nullptr ? editor->GetValue_New() : property.Value);
+        });
+        return words;
+    }
+
+    std::vector<Request> WritesFrom(std::size_t first) const {
+        std::vector<Request> writes;
+        const auto log = simulator.Requests();
+        for (std::size_t i = first; i < log.size(); ++i)
+            if (log[i].function == 16)
+                writes.push_back(log[i]);
+        return writes;
+    }
+
+    // The page's editors inside the block, by parameter.
+    std::map<int, TfraKeyValueBase*> EditorsInBlock() const {
+        std::map<int, TfraKeyValueBase*> byID;
+        for (TfraKeyValueBase* editor : page->findChildren<TfraKeyValueBase*>()) {
+            const std::optional<int> id = RegisterEditorID(editor->objectName());
+            if (id && static_cast<std::size_t>(*id) <= controller.values.size())
+                byID[*id] = editor;
+        }
+        return byID;
+    }
+
+    // The first editor of each kind the user can change, in parameter order.
+    std::map<TKind, TfraKeyValueBase*> EditorsToChange() const {
+        const std::map<int, TfraKeyValueBase*> byID = EditorsInBlock();
+        const auto skipped =
+            ReadBackExceptionIndex(controller.code, controller.version.IsExtendedIdentification());
+        std::map<TKind, TfraKeyValueBase*> chosen;
+        for (const auto& [id, editor] : byID) {
+            const auto kind = KindOf(editor);
+            const bool canChange =
+                editor->isVisibleTo(page) && editor->isEnabled() && editor->IsValueEnabled();
+            if (!kind || chosen.contains(*kind) || !canChange || (skipped && *skipped == std::size_t(id - 1)))
+                continue;
+            if (*kind == TKind::Combo && static_cast<TfraRegCombo*>(editor)->cmbValue->count() < 2)
+                continue;
+            chosen[*kind] = editor;
+        }
+        return chosen;
+    }
+};
+
+TEST_P(ParameterPages, EditSendReadBackSaveAndImport) {
+    ConnectAndRead();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(page->metaObject()->className(),
+              QByteArray(ParamsPageClassName(ModelOf(controller.code).Page)));
+
+    // One value of each kind of editor the page has.
+    TWords expected = controller.values;
+    const std::map<TKind, TfraKeyValueBase*> editors = EditorsToChange();
+    std::set<TKind> kinds;
+    for (const auto& [id, editor] : EditorsInBlock())
+        kinds.insert(*KindOf(editor));
+    ASSERT_GE(kinds.size(), 2U);
+    ASSERT_EQ(editors.size(), kinds.size()) << "a kind of editor the user cannot change";
+    for (const auto& [kind, editor] : editors) {
+        const auto id = static_cast<std::size_t>(*RegisterEditorID(editor->objectName()));
+        EditAsUser(editor, kind);
+        auto* registers = dynamic_cast<IRegisters*>(editor);
+        EXPECT_NE(registers->GetValue_New(), controller.values[id - 1]) << editor->objectName().toStdString();
+        EXPECT_TRUE(editor->IsAlertShown()) << editor->objectName().toStdString();
+        expected[id - 1] = registers->GetValue_New();
+    }
+    ASSERT_EQ(PageWords(), expected);
+
+    // One write of the whole block, then the read-back: the controller holds the edited words and only
+    // them, and the page shows them as configured.
+    const std::size_t before = simulator.Requests().size();
+    page->btnUploadParameterizationClick();
+    ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList() == expected; }, 6000));
+    ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() == CS_GET_STATUS_SMALL; }, 3000));
+    const auto writes = WritesFrom(before);
+    ASSERT_EQ(writes.size(), 1U);
+    EXPECT_EQ(writes.front().start, 301);
+    EXPECT_EQ(writes.front().countOrValue, static_cast<int>(controller.values.size()));
+    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+    for (const auto& [kind, editor] : editors)
+        EXPECT_FALSE(editor->IsAlertShown()) << editor->objectName().toStdString();
+
+    // Saved under the model's own type, with the header its identification asks for.
+    savePath = documents.filePath(QStringLiteral("controller"));
+    page->btnSaveClick();
+    const TParamsFileType type = ParamsFileTypeOf(controller.code);
+    ASSERT_FALSE(type.Extension.isEmpty());
+    QFile saved(savePath + QLatin1Char('.') + type.Extension);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes, BuildParamsFile(controller.version, controller.code, page->Serial_Number(), expected));
+    EXPECT_EQ(ReadParamsFile(bytes, controller.version, controller.code, expected.size()), expected);
+
+    // Changed again, then the file imported: every editor takes its word back; nothing is sent.
+    for (const auto& [kind, editor] : editors)
+        EditAsUser(editor, kind);
+    ASSERT_NE(PageWords(), expected);
+    openPath = saved.fileName();
+    const std::size_t beforeImport = simulator.Requests().size();
+    page->btnLoadClick();
+    EXPECT_TRUE(fileMessages.isEmpty()) << fileMessages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(PageWords(), expected);
+    EXPECT_TRUE(WritesFrom(beforeImport).empty());
+
+    // A file another model saved is refused and changes nothing.
+    const TController other = ControllerOf(controller.code == PC_Q71VANTA ? "q71jax.txt" : "q71vanta.txt");
+    openPath = documents.filePath(QStringLiteral("other.") + type.Extension);
+    QFile foreign(openPath);
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(BuildParamsFile(other.version, other.code, page->Serial_Number(), other.values));
+    foreign.close();
+    page->btnLoadClick();
+    EXPECT_EQ(fileMessages, QStringList{ParamsFileRejectedText});
+    EXPECT_EQ(PageWords(), expected);
+}
+
+const char* const Fixtures[] = {
+    "q71jax.txt",         "q71jax_11.txt",        "q71jaxe.txt",         "q71jaxe_115.txt",
+    "q71jaxe_ext.txt",    "q71jaxe_ext_117.txt",  "q71jaxe_ext_118.txt", "q71mirk_params.txt",
+    "q71mirk300_ext.txt", "q71mirk300_vanta.txt", "q71vanta.txt",        "orvane200_2.txt",
+    "orvane200.txt",      "orvane_zuvix.txt",
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ParameterPages, ::testing::ValuesIn(Fixtures), [](const auto& testInfo) {
+    std::string name = testInfo.param;
+    name.erase(name.find('.'));
+    return name;
+});
+
+} // namespace
