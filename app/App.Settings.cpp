@@ -152,6 +152,33 @@ bool TIniFile::WriteInteger(const QString& section, const QString& key, int valu
     return WriteString(section, key, QString::number(value));
 }
 
+namespace {
+constexpr std::array<int, 3> GaugeDefaults{2, 5, 8};
+QString GaugeKey(std::size_t i) {
+    return QStringLiteral("Gauge%1").arg(i + 1);
+}
+} // namespace
+
+std::optional<std::array<int, 3>> LoadGaugeChoices(const TIniFilePath& ini, const QString& section) {
+    if (!ini.Exists || section.isEmpty())
+        return std::nullopt;
+    const TIniFile file(ini.Path);
+    std::array<int, 3> choices{};
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i] = file.ReadInteger(section, GaugeKey(i), GaugeDefaults[i]);
+    return choices;
+}
+
+bool SaveGaugeChoices(const TIniFilePath& ini, const QString& section, const std::array<int, 3>& choices) {
+    if (!ini.Exists || section.isEmpty())
+        return false;
+    TIniFile file(ini.Path);
+    bool written = true;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        written = file.WriteInteger(section, GaugeKey(i), choices[i]) && written;
+    return written;
+}
+
 void LoadSerialSettings(const TIniFile& ini, TSerialSettings& serial) {
     const auto read = [&](const char* key) -> std::optional<QString> {
         const QString name = QLatin1String(key);

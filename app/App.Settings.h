@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The per-user settings file: its path, the serial line settings and the controller address kept in it,
@@ -73,6 +75,12 @@ std::uint8_t ControllerAddressFromStored(int stored);
 // "Modbus"/"Address", default 1, through ControllerAddressFromStored.
 std::uint8_t LoadControllerAddress(const TIniFile& ini);
 bool SaveControllerAddress(TIniFile& ini, std::uint8_t address);
+
+// The gauge screen's choices, in a section of their menu table ("Gauges_Q71Jax"...), keys "Gauge1" to
+// "Gauge3", 2, 5 and 8 for a missing key. Read and written only when the settings file exists: loading
+// gives none without it, and saving writes nothing (and answers false).
+std::optional<std::array<int, 3>> LoadGaugeChoices(const TIniFilePath& ini, const QString& section);
+bool SaveGaugeChoices(const TIniFilePath& ini, const QString& section, const std::array<int, 3>& choices);
 
 // Names of the machine's serial ports, sorted.
 QStringList SystemSerialPortNames();

@@ -1,3 +1,4 @@
+#include "Status.AnimationClock.h"
 #include "Telvaro.Resources.h"
 #include "uMain.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitTelvaroResources();
+    UseAnimationClock();
     TformMain window;
     window.show();
     return app.exec();

@@ -153,6 +153,13 @@ void TformMain::BuildWindow() {
 
     fraStatusPanelGauge = new TfraStatusPanelGauge(TabItemNewStatus);
     fraStatusPanelGauge->setObjectName(QStringLiteral("fraStatusPanelGauge"));
+    // The gauge choices live in the settings file, found afresh for each read and write.
+    fraStatusPanelGauge->OnLoadGaugeChoices = [](const QString& section) {
+        return LoadGaugeChoices(GetIniFilePath(SettingsCompanyName()), section);
+    };
+    fraStatusPanelGauge->OnSaveGaugeChoices = [](const QString& section, const TGaugeChoices& choices) {
+        SaveGaugeChoices(GetIniFilePath(SettingsCompanyName()), section, choices);
+    };
     TabItemNewStatus->layout()->addWidget(fraStatusPanelGauge);
 
     // "Informações": the controller's clock and its identification.
@@ -408,7 +415,7 @@ void TformMain::ShowStatus(const std::vector<std::uint16_t>& values, const TCont
         TabItemStatus->layout()->addWidget(fraStatusPanel);
         fraStatusPanelGauge->OnCommand = [this](TDeviceCommand command) { OnCommand(command); };
         fraStatusPanelGauge->OnDateTime = [this] { OnDateTime(); };
-        fraStatusPanelGauge->Init();
+        fraStatusPanelGauge->Init(registers, FConnection.ControllerVersion());
     }
     // The screen shown is the screen that is updated.
     if (FGaugeScreenChosen)

@@ -162,6 +162,46 @@ constexpr TInstallationSources OrvaneZuvixSources{
     .ThermostatFunction = 10,
 };
 
+// The gauge screen. It shows every register up to 59 on every answer, so only the models whose extended
+// controllers repeat the complete status read (60 registers from 19001) show it: 11, 12, 14, 15 and 302.
+// Extended controllers of 1, 5, 7 and 13 only ever send 30 registers and those of 6, 9 and 10 are polled
+// at their own blocks; they keep their status panels. The rows of 1, 9 and 13 still say how the pages
+// would read them.
+constexpr TGaugeScreenRow JaxGauge{.Measures = TGaugeMeasures::ApparentTotal,
+                                   .InputRows = 5,
+                                   .OutputRows = 4,
+                                   .InputRule = TAuxInputRule::BitEqualsLogic};
+constexpr TGaugeScreenRow Jax11Gauge{.Families = TGaugeFamilies::Families200720,
+                                     .Measures = TGaugeMeasures::ApparentTotal,
+                                     .InputRows = 5,
+                                     .OutputRows = 4,
+                                     .InputRule = TAuxInputRule::BitEqualsLogic,
+                                     .Menu = TGaugeMenu::Q71Jax};
+constexpr TGaugeScreenRow JaxeGauge{.Families = TGaugeFamilies::Families200720,
+                                    .Measures = TGaugeMeasures::Complete,
+                                    .InputRows = 5,
+                                    .OutputRows = 4,
+                                    .InputRule = TAuxInputRule::BitEqualsLogic,
+                                    .Menu = TGaugeMenu::Q71Jaxe};
+constexpr TGaugeScreenRow Mirk300Gauge{.Measures = TGaugeMeasures::LoadOnly, .InputRows = 5, .OutputRows = 3};
+constexpr TGaugeScreenRow Mirk300VantaGauge{.Families = TGaugeFamilies::AnyGaugeFamily,
+                                            .Measures = TGaugeMeasures::LoadOnly,
+                                            .InputRows = 5,
+                                            .OutputRows = 3,
+                                            .Menu = TGaugeMenu::Q71Mirk300Vanta};
+constexpr TGaugeScreenRow Orvane2Gauge{
+    .Measures = TGaugeMeasures::MainsMeasured, .InputRows = 5, .OutputRows = 4, .WithoutInterlock = true};
+constexpr TGaugeScreenRow Orvane200Gauge{.Families = TGaugeFamilies::Families200720,
+                                         .Measures = TGaugeMeasures::MainsMeasured,
+                                         .WithoutInterlock = true,
+                                         .Menu = TGaugeMenu::Q71Zuvix};
+constexpr TGaugeScreenRow OrvaneZuvixGauge{.Families = TGaugeFamilies::AnyGaugeFamily,
+                                           .Measures = TGaugeMeasures::MainsMeasured,
+                                           .InputRows = 5,
+                                           .OutputRows = 4,
+                                           .WithoutInterlock = true,
+                                           .Menu = TGaugeMenu::Q71Zuvix};
+
 constexpr TParamsFileNames Q71JaxFile = FileOf("Arquivos Q71Jax (*.q71jax)", "q71jax");
 constexpr TParamsFileNames Q71JaxeFile = FileOf("Arquivos Q71Jaxe (*.q71jaxe)", "q71jaxe");
 
@@ -187,7 +227,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Installation = JaxSources,
      .DiagramColumns = Columns::LoadAndApparent,
      .SupervisedColumns = Supervised::MainsGensetAndLoad,
-     .Logo = Logo::Q71Jax},
+     .Logo = Logo::Q71Jax,
+     .Gauge = JaxGauge},
     {.Code = PC_Q71JAXE_OLD,
      .Name = "Q71Jaxe",
      .Texts = Texts::A,
@@ -258,7 +299,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Installation = Orvane2Sources,
      .DiagramColumns = Columns::WithoutApparentAndTotal,
      .ModelBlock = {Block::Orvane_2_00, 59},
-     .DiagramWithoutInterlock = true},
+     .DiagramWithoutInterlock = true,
+     .Gauge = Orvane2Gauge},
     {.Code = PC_Q71VANTA,
      .Name = "Q71Vanta",
      .Page = Q71Vanta,
@@ -285,7 +327,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Installation = JaxSources,
      .DiagramColumns = Columns::LoadAndApparent,
      .SupervisedColumns = Supervised::MainsGensetAndLoad,
-     .Logo = Logo::Q71Jax},
+     .Logo = Logo::Q71Jax,
+     .Gauge = Jax11Gauge},
     {.Code = PC_Q71JAXE,
      .Name = "Q71Jaxe",
      .Page = JaxeQuor,
@@ -299,7 +342,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .ReadBackExceptionExtended = 82,
      .Installation = JaxeSources,
      .ModelBlock = {Block::Q71Jaxe, 60, true},
-     .Logo = Logo::Q71Jaxe},
+     .Logo = Logo::Q71Jaxe,
+     .Gauge = JaxeGauge},
     // The two Mirk 300 types save under a default extension their historical pattern does not match;
     // the filter lists both so that a saved file can be found again.
     {.Code = PC_Q71MIRK_300,
@@ -314,7 +358,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Installation = Mirk300Sources,
      .DiagramColumns = Columns::LoadOnly,
      .SupervisedColumns = Supervised::MainsLine,
-     .Logo = Logo::Q71Mirk},
+     .Logo = Logo::Q71Mirk,
+     .Gauge = Mirk300Gauge},
     {.Code = PC_Q71MIRK_300_VANTA,
      .Name = "Q71Mirk 300 Vanta",
      .Page = Mirk_300,
@@ -327,7 +372,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Installation = Mirk300Sources,
      .DiagramColumns = Columns::LoadOnly,
      .SupervisedColumns = Supervised::MainsLine,
-     .Logo = Logo::Q71Mirk},
+     .Logo = Logo::Q71Mirk,
+     .Gauge = Mirk300VantaGauge},
     {.Code = PC_ORVANE_200,
      .Name = "Orvane 200",
      .Page = Orvane200_Boia,
@@ -340,7 +386,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .TimeLayout = Time::MinutesSinceMidnight,
      .StatusHasGensetCurrents = true,
      .ShowsOilPressure = true,
-     .Installation = Orvane200Sources},
+     .Installation = Orvane200Sources,
+     .Gauge = Orvane200Gauge},
     {.Code = PC_ORVANE_ZUVIX,
      .Name = "Orvane Zuvix",
      .Page = OrvaneZuvix,
@@ -354,7 +401,8 @@ constexpr std::array<TModelRow, 15> Rows{{
      .TimeLayout = Time::MinutesSinceMidnight,
      .StatusHasGensetCurrents = true,
      .ShowsOilPressure = true,
-     .Installation = OrvaneZuvixSources},
+     .Installation = OrvaneZuvixSources,
+     .Gauge = OrvaneZuvixGauge},
 }};
 
 constexpr TModelRow UnknownModel{};
@@ -392,15 +440,16 @@ std::optional<std::size_t> ReadBackExceptionIndex(TProductCode Code, bool Extend
 bool ChoosesGaugeScreen(bool Extended, std::uint16_t FamilyCode, TProductCode Code) {
     if (!Extended)
         return false;
+    const TGaugeFamilies families = ModelOf(Code).Gauge.Families;
     switch (FamilyCode) {
     case 200:
     case 720:
-        return true;
+        return families != TGaugeFamilies::None;
     case 10:
     case 300:
     case 301:
     case 302:
-        return Code == PC_ORVANE_ZUVIX || Code == PC_Q71MIRK_300_VANTA;
+        return families == TGaugeFamilies::AnyGaugeFamily;
     default:
         return false;
     }

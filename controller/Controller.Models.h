@@ -86,6 +86,45 @@ struct TModelBlockFeed {
 // The wordmark shown for a model.
 enum class TModelLogo : std::uint8_t { None, Q71Jax, Q71Jaxe, Q71Mirk, Q71Vanta };
 
+// The identification families (identification register 1) whose extended controllers of a product code
+// show the gauge screen.
+enum class TGaugeFamilies : std::uint8_t {
+    None,           // never: the status panel
+    Families200720, // families 200 and 720
+    AnyGaugeFamily, // also families 10 and 300 to 302
+};
+
+// How the gauge screen's generator and mains pages lay out their columns for a model.
+enum class TGaugeMeasures : std::uint8_t {
+    AsLaidOut,     // every column, three values each
+    ApparentTotal, // no power columns; the total is the apparent power; phase columns follow the phases
+    Complete,      // every column with three phases, frequency, line voltage and load with one
+    LoadOnly,      // frequency, line voltage and load (the mains line voltage follows the phases)
+    MainsMeasured, // the mains load and totals from the mains' own registers, no mains power columns
+};
+
+// When an auxiliary input counts as active, from its bit in the input-output word and its logic
+// parameter ("Abrir p/ Ativar" true).
+enum class TAuxInputRule : std::uint8_t {
+    BitEqualsLogic,  // active when the bit equals the logic flag
+    BitDiffersLogic, // active when the bit differs from it
+};
+
+// The gauge menu tables a model offers (one per phase system).
+enum class TGaugeMenu : std::uint8_t { None, Q71Jax, Q71Jaxe, Q71Mirk300Vanta, Q71Zuvix };
+
+struct TGaugeScreenRow {
+    TGaugeFamilies Families = TGaugeFamilies::None;
+    TGaugeMeasures Measures = TGaugeMeasures::AsLaidOut;
+    // Auxiliary inputs and outputs the input/output page lists.
+    std::uint8_t InputRows = 6;
+    std::uint8_t OutputRows = 6;
+    TAuxInputRule InputRule = TAuxInputRule::BitDiffersLogic;
+    // The breaker buttons may close one breaker onto the other closed one.
+    bool WithoutInterlock = false;
+    TGaugeMenu Menu = TGaugeMenu::None;
+};
+
 // Which of the five sets of fault and warning texts a model reads.
 enum class TBitTextSet : std::uint8_t { None, A, B, C, D, E };
 
@@ -141,6 +180,9 @@ struct TModelRow {
     TModelBlockFeed ModelBlock;
     bool DiagramWithoutInterlock = false;
     TModelLogo Logo = TModelLogo::None;
+    // The gauge screen. Only models whose extended controllers poll the complete status block (60
+    // registers from 19001) alone show it: the screen shows registers up to 59 on every answer.
+    TGaugeScreenRow Gauge;
 
     // A served model has a parameters page and a status panel.
     bool Served() const { return Page != TParamsPageKind::None; }
@@ -166,7 +208,7 @@ bool RepeatsOnlyCompleteRead(TProductCode Code, bool Extended);
 std::optional<std::size_t> ReadBackExceptionIndex(TProductCode Code, bool Extended);
 
 // Whether the gauge screen replaces the status panel, from the identification block's extended mark
-// and family code, and the product code.
+// and family code, and the product code (its row's gauge families).
 bool ChoosesGaugeScreen(bool Extended, std::uint16_t FamilyCode, TProductCode Code);
 
 // The layout of an answer of Length words that feeds the diagram; None when the status record feeds it.

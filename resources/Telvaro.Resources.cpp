@@ -21,5 +21,5 @@ QStringList AllTelvaroPictures() {
             EngineStop,   BreakerClose,  BreakerOpen,      IconTemperature, IconBattery,    IconEngine,
             IconOil,      IconFuel,      ToolConnect,      ToolSettings,    ToolDisconnect, DiagramGenerator,
             DiagramLoad,  DiagramMains,  DiagramGear,      StatusFault,     StatusWarning,  LogoQ71Jax,
-            LogoQ71Jaxe,  LogoQ71Mirk,   LogoQ71Vanta};
+            LogoQ71Jaxe,  LogoQ71Mirk,   LogoQ71Vanta,     Alert,           ClearFaults,    ClockUpdate};
 }

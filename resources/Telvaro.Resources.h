@@ -41,6 +41,11 @@ inline constexpr char LogoQ71Jax[] = ":/telvaro/logo-q71jax.svg";
 inline constexpr char LogoQ71Jaxe[] = ":/telvaro/logo-q71jaxe.svg";
 inline constexpr char LogoQ71Mirk[] = ":/telvaro/logo-q71mirk.svg";
 inline constexpr char LogoQ71Vanta[] = ":/telvaro/logo-q71vanta.svg";
+// The gauge screen's alert picture (drawn white, shown crimson or yellow), its clear-faults button and
+// its clock button.
+inline constexpr char Alert[] = ":/telvaro/alert.svg";
+inline constexpr char ClearFaults[] = ":/telvaro/button-clear-faults.svg";
+inline constexpr char ClockUpdate[] = ":/telvaro/button-clock.svg";
 } // namespace TelvaroPictures
 
 // Registers the compiled-in pictures. A static library's resources are only guaranteed to be

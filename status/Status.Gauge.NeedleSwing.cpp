@@ -4,14 +4,35 @@
 #include <QWidget>
 
 TNeedleSwing::TNeedleSwing(QWidget* Gauge, QEasingCurve::Type Easing)
-    : FAnimation(new QVariantAnimation(Gauge)) {
+    : FGauge(Gauge), FAnimation(new QVariantAnimation(Gauge)) {
     FAnimation->setDuration(DurationMs);
     FAnimation->setEasingCurve(Easing);
-    QObject::connect(FAnimation, &QVariantAnimation::valueChanged, Gauge,
-                     [this, Gauge](const QVariant& Angle) {
-                         FRotation = Angle.toFloat();
-                         Gauge->update();
-                     });
+    // Steps closer together than a frame are not drawn (the last step always is): a needle drawn at 20 to
+    // 30 frames a second swings as smoothly to the eye and costs half the drawing of the refresh rate.
+    QObject::connect(FAnimation, &QVariantAnimation::valueChanged, Gauge, [this](const QVariant& Angle) {
+        FRotation = Angle.toFloat();
+        if (FLastFrame.isValid() && FLastFrame.elapsed() < FrameIntervalMs)
+            return;
+        FLastFrame.start();
+        Repaint();
+    });
+    QObject::connect(FAnimation, &QVariantAnimation::finished, Gauge, [this] {
+        FLastFrame.invalidate();
+        Repaint();
+    });
+}
+
+void TNeedleSwing::SetDamage(std::function<QRegion(float From, float To)> Damage) {
+    FDamage = std::move(Damage);
+}
+
+// Only what the needle covered and now covers is drawn again, when the gauge says where that is.
+void TNeedleSwing::Repaint() {
+    if (FDamage)
+        FGauge->update(FDamage(FDrawnRotation, FRotation));
+    else
+        FGauge->update();
+    FDrawnRotation = FRotation;
 }
 
 TNeedleSwing::~TNeedleSwing() {
@@ -23,7 +44,9 @@ bool TNeedleSwing::IsMoving() const {
 }
 
 void TNeedleSwing::SwingTo(float Angle) {
-    if (IsMoving())
+    // A needle already at the angle has no swing to make; three seconds of frames for it would be
+    // repainted for nothing on every poll.
+    if (IsMoving() || Angle == FRotation)
         return;
     FAnimation->setStartValue(FRotation);
     FAnimation->setEndValue(Angle);
@@ -33,4 +56,6 @@ void TNeedleSwing::SwingTo(float Angle) {
 void TNeedleSwing::JumpTo(float Angle) {
     FAnimation->stop();
     FRotation = Angle;
+    FDrawnRotation = Angle;
+    FGauge->update();
 }

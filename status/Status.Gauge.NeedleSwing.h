@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QEasingCurve>
+#include <QElapsedTimer>
+#include <QRegion>
+
+#include <functional>
 
 class QVariantAnimation;
 class QWidget;
@@ -10,6 +14,9 @@ class QWidget;
 class TNeedleSwing {
 public:
     static constexpr int DurationMs = 3000;
+    // The shortest time between two drawn steps: the program's animation clock steps every 50 ms, and
+    // the refresh rate's steps (where that clock is not installed) are drawn one in two.
+    static constexpr int FrameIntervalMs = 30;
 
     TNeedleSwing(QWidget* Gauge, QEasingCurve::Type Easing);
     ~TNeedleSwing();
@@ -21,12 +28,21 @@ public:
     QVariantAnimation* Animation() const { return FAnimation; }
     bool IsMoving() const;
 
-    // Swings from the present angle to Angle, unless a swing is under way.
+    // Swings from the present angle to Angle, unless a swing is under way or the needle stands there.
     void SwingTo(float Angle);
-    // Stops any swing and stands the needle at Angle at once.
+    // Stops any swing and stands the needle at Angle at once (the whole gauge is drawn again).
     void JumpTo(float Angle);
+    // The part of the gauge a needle moving From one angle To another passes over; without it every
+    // step of a swing draws the whole gauge.
+    void SetDamage(std::function<QRegion(float From, float To)> Damage);
 
 private:
+    void Repaint();
+
+    QWidget* FGauge;
     QVariantAnimation* FAnimation = nullptr;
+    QElapsedTimer FLastFrame;
+    std::function<QRegion(float, float)> FDamage;
     float FRotation = 0;
+    float FDrawnRotation = 0;
 };

@@ -26,6 +26,10 @@ TPicture TPicture::FromImage(const QImage& Image) {
     TPicture picture;
     picture.FImage = Image;
     picture.FNaturalSize = Image.size();
+    // Scaled once per displayed size too: a dial drawn with every step of its needle must not be scaled
+    // from its full size each time.
+    if (!Image.isNull())
+        picture.FCache = std::make_shared<TCache>();
     return picture;
 }
 
@@ -72,7 +76,7 @@ QImage TPicture::ToImage(const QSize& Size) const {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (FCache)
+    if (FCache && FCache->Renderer.isValid())
         FCache->Renderer.render(&painter, QRectF(QPointF(), Size));
     else
         painter.drawImage(QRectF(QPointF(), Size), FImage);
@@ -90,7 +94,7 @@ void TPicture::Draw(QPainter& Painter, const QRectF& Target, TImageWrapMode Mode
         Painter.restore();
         return;
     }
-    // The SVG is rasterised once per displayed size so that animations repaint cheaply.
+    // The picture is drawn once per displayed size so that animations repaint cheaply.
     const qreal ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels(static_cast<int>(std::ceil(box.width() * ratio)),
                        static_cast<int>(std::ceil(box.height() * ratio)));

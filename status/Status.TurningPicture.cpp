@@ -1,7 +1,10 @@
 #include "Status.TurningPicture.h"
 
+#include "Status.AnimationClock.h"
+
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +34,31 @@ std::int64_t MonotonicMs() {
 }
 } // namespace
 
-TfraTurningPicture::TfraTurningPicture(QWidget* Parent) : QWidget(Parent), FClock(MonotonicMs) {
+TfraTurningPicture::TfraTurningPicture(QWidget* Parent)
+    : QWidget(Parent), FFrames(new QVariantAnimation(this)), FClock(MonotonicMs) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // A coarse timer: a few milliseconds of jitter do not show on a turning gear, and the machine
-    // sleeps between frames.
-    FFrames.setTimerType(Qt::CoarseTimer);
-    FFrames.setInterval(TurningFrameIntervalMs(FPeriodMs));
-    connect(&FFrames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    // The animation only keeps the pace; the angle is a function of the clock.
+    FFrames->setStartValue(0.0);
+    FFrames->setEndValue(1.0);
+    FFrames->setDuration(1000);
+    FFrames->setLoopCount(-1);
+    connect(FFrames, &QVariantAnimation::valueChanged, this, [this] { Step(); });
+    FFrameIntervalMs = TurningFrameIntervalMs(FPeriodMs);
     FStartMs = Now();
+}
+
+bool TfraTurningPicture::IsTurning() const {
+    return FFrames->state() == QAbstractAnimation::Running;
+}
+
+// The frame is drawn on the last step of the program's animation clock before its interval would be
+// passed, so it never turns further between two frames than its interval allows and falls into the
+// repaint of the other animations.
+void TfraTurningPicture::Step() {
+    if (FLastFrame.isValid() && FLastFrame.elapsed() + TAnimationClock::FrameIntervalMs < FFrameIntervalMs)
+        return;
+    FLastFrame.start();
+    update();
 }
 
 void TfraTurningPicture::SetPicture(const TPicture& Picture) {
@@ -59,7 +79,7 @@ void TfraTurningPicture::SetClock(std::function<std::int64_t()> Clock) {
 }
 
 double TfraTurningPicture::Angle() const {
-    if (!FFrames.isActive())
+    if (!IsTurning())
         return TurningAngle(FStartAngle, 0, 0, FPeriodMs);
     return TurningAngle(FStartAngle, FStartMs, Now(), FPeriodMs);
 }
@@ -74,10 +94,7 @@ void TfraTurningPicture::SetTurnPeriodMs(int PeriodMs) {
         return;
     Rebase();
     FPeriodMs = PeriodMs;
-    // Setting the interval of a running timer restarts it: only when it changes.
-    const int interval = TurningFrameIntervalMs(PeriodMs);
-    if (FFrames.interval() != interval)
-        FFrames.setInterval(interval);
+    FFrameIntervalMs = TurningFrameIntervalMs(PeriodMs);
 }
 
 QSize TfraTurningPicture::sizeHint() const {
@@ -85,17 +102,18 @@ QSize TfraTurningPicture::sizeHint() const {
 }
 
 void TfraTurningPicture::showEvent(QShowEvent*) {
-    if (FFrames.isActive())
+    if (IsTurning())
         return;
     FStartMs = Now();
-    FFrames.start();
+    FLastFrame.invalidate();
+    FFrames->start();
 }
 
 void TfraTurningPicture::hideEvent(QHideEvent*) {
-    if (!FFrames.isActive())
+    if (!IsTurning())
         return;
     Rebase();
-    FFrames.stop();
+    FFrames->stop();
 }
 
 void TfraTurningPicture::paintEvent(QPaintEvent*) {
@@ -105,7 +123,8 @@ void TfraTurningPicture::paintEvent(QPaintEvent*) {
         FBackdrop(painter);
         painter.restore();
     }
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Smooth sampling alone: the picture's transparent border softens its edges, and antialiasing a
+    // turned picture costs three times as much with every frame.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box = FPicture.Placement(QRectF(rect()), TImageWrapMode::Fit);
     if (box.isEmpty())

@@ -2,13 +2,14 @@
 
 #include "Status.Picture.h"
 
-#include <QTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
 class QPainter;
+class QVariantAnimation;
 
 // The angle, in degrees from 0 to below 360, of a picture that was at StartAngle when its clock read
 // StartMs and turns once every PeriodMs.
@@ -31,8 +32,8 @@ public:
     void SetTurnPeriodMs(int PeriodMs);
     int TurnPeriodMs() const { return FPeriodMs; }
     double Angle() const;
-    bool IsTurning() const { return FFrames.isActive(); }
-    int FrameIntervalMs() const { return FFrames.interval(); }
+    bool IsTurning() const;
+    int FrameIntervalMs() const { return FFrameIntervalMs; }
     // The clock in milliseconds; tests give one they drive.
     void SetClock(std::function<std::int64_t()> Clock);
     // What lies under the picture, painted by the picture itself (in its own coordinates) before each
@@ -50,8 +51,13 @@ private:
     std::int64_t Now() const { return FClock(); }
     void Rebase();
 
+    void Step();
+
     TPicture FPicture;
-    QTimer FFrames;
+    // Steps with the program's other animations, so that their frames fall into one repaint.
+    QVariantAnimation* FFrames;
+    QElapsedTimer FLastFrame;
+    int FFrameIntervalMs = 0;
     std::function<std::int64_t()> FClock;
     std::function<void(QPainter&)> FBackdrop;
     int FPeriodMs = 1000;

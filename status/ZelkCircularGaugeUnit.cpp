@@ -1,7 +1,9 @@
 #include "ZelkCircularGaugeUnit.h"
 
+#include "Status.Paint.h"
 #include "Telvaro.Resources.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -78,17 +80,29 @@ QRectF TZelkCircularGauge::HubRect() const {
     return {width() / 2.0 - HubSize / 2.0, height() / 2.0 - HubSize / 2.0, HubSize, HubSize};
 }
 
-void TZelkCircularGauge::paintEvent(QPaintEvent*) {
+void TZelkCircularGauge::paintEvent(QPaintEvent* Event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF whole = rect();
-    FBackground.PaintEllipse(painter, whole);
-    FFrame.Paint(painter, whole);
-    painter.save();
-    painter.translate(whole.center());
-    painter.rotate(FSwing.Rotation());
-    painter.translate(-whole.center());
-    FNeedle.Paint(painter, whole);
-    painter.restore();
-    FNeedleCenter.PaintEllipse(painter, HubRect());
+    PaintInBands(painter, Event->region(), [&] {
+        if (FBackgroundColor)
+            painter.fillRect(rect(), QColor::fromRgba(*FBackgroundColor));
+        FBackground.PaintEllipse(painter, whole);
+        FFrame.Paint(painter, whole);
+        painter.save();
+        painter.translate(whole.center());
+        painter.rotate(FSwing.Rotation());
+        painter.translate(-whole.center());
+        FNeedle.Paint(painter, whole);
+        painter.restore();
+        FNeedleCenter.PaintEllipse(painter, HubRect());
+    });
+}
+
+void TZelkCircularGauge::SetBackgroundColor(std::optional<QRgb> Color) {
+    if (Color == FBackgroundColor)
+        return;
+    FBackgroundColor = Color;
+    setAttribute(Qt::WA_OpaquePaintEvent, Color.has_value());
+    update();
 }

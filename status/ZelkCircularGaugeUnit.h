@@ -3,7 +3,10 @@
 #include "Status.Gauge.NeedleSwing.h"
 #include "ZelkGaugeComponent.h"
 
+#include <QColor>
 #include <QWidget>
+
+#include <optional>
 
 // A value limited to [Min, Max]; not-a-number becomes Min.
 float ClampCircularValue(float Value, float Min, float Max);
@@ -45,6 +48,9 @@ public:
     float NeedleRotation() const { return FSwing.Rotation(); }
     QVariantAnimation* NeedleAnimation() const { return FSwing.Animation(); }
     QRectF HubRect() const;
+    // A gauge that needs no parent behind it fills its box with this colour itself and is opaque, so its
+    // frames draw nothing behind it; none: the parent shows around the dial.
+    void SetBackgroundColor(std::optional<QRgb> Color);
 
     QSize sizeHint() const override;
 
@@ -64,5 +70,6 @@ private:
     float FMaxAngle = 240;
     float FValue = 0;
     float FMinAngle = 0;
+    std::optional<QRgb> FBackgroundColor;
     TNeedleSwing FSwing{this, QEasingCurve::InOutQuad};
 };

@@ -1,11 +1,14 @@
 #include "ZelkSquaredGaugeUnit.h"
 
 #include "Status.Colors.h"
+#include "Status.Paint.h"
 #include "Status.Reading.h"
 #include "Telvaro.Resources.h"
 
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -98,8 +101,12 @@ TZelkSquaredGauge::TZelkSquaredGauge(QWidget* Parent) : QWidget(Parent) {
     InitTelvaroResources();
     resize(DesignSize, DesignSize);
     const auto repaint = [this] { update(); };
+    const auto repaintFace = [this] {
+        FFace = QPixmap();
+        update();
+    };
     FFrame.SetOnChange(repaint);
-    FBackGround.SetOnChange(repaint);
+    FBackGround.SetOnChange(repaintFace);
     FNeedle.SetOnChange(repaint);
 
     QLinearGradient gradient(QPointF(1, 0.8), QPointF(0, 0.2));
@@ -110,6 +117,7 @@ TZelkSquaredGauge::TZelkSquaredGauge(QWidget* Parent) : QWidget(Parent) {
     FBackGround.SetMargins(QMarginsF(BackgroundMargin, BackgroundMargin, BackgroundMargin, BackgroundMargin));
     FFrame.SetBitmap(TPicture::FromSvg(TelvaroPictures::FrameDefault));
     FNeedle.SetBitmap(TPicture::FromSvg(TelvaroPictures::NeedleDefault));
+    FSwing.SetDamage([this](float From, float To) { return QRegion(NeedleBox(From).united(NeedleBox(To))); });
     FLogo = TPicture::FromSvg(TelvaroPictures::LogoDefault);
     FScaleType = TPicture::FromSvg(TelvaroPictures::ScaleTypeDefault);
     SetTicks(tkSeven);
@@ -121,6 +129,16 @@ QSize TZelkSquaredGauge::sizeHint() const {
 
 TSquareGaugeGeometry TZelkSquaredGauge::Geometry() const {
     return SquareGaugeGeometry(size());
+}
+
+QRect TZelkSquaredGauge::NeedleBox(float Angle) const {
+    const TSquareGaugeGeometry g = Geometry();
+    QTransform turn;
+    turn.translate(g.Pivot.x(), g.Pivot.y());
+    turn.rotate(Angle);
+    const QRectF needle(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height());
+    // Two pixels around it for the smoothed edges.
+    return turn.mapRect(needle).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 float TZelkSquaredGauge::NeedleAngle() const {
@@ -149,6 +167,7 @@ void TZelkSquaredGauge::SetUnitText(const QString& Unit) {
     if (Unit == FUnitText)
         return;
     FUnitText = Unit;
+    FFace = QPixmap();
     update();
 }
 
@@ -156,12 +175,14 @@ void TZelkSquaredGauge::SetText(const QString& Text) {
     if (Text == FText)
         return;
     FText = Text;
+    FFace = QPixmap();
     update();
 }
 
 void TZelkSquaredGauge::PositionScale() {
     // No widget has this size: the scale is placed again on its next use.
     FScaleSize = QSize();
+    FFace = QPixmap();
     update();
 }
 
@@ -174,49 +195,78 @@ const TSquareScale& TZelkSquaredGauge::Scale() const {
     return FScale;
 }
 
-void TZelkSquaredGauge::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+// Everything under the needle but the needle: it changes only with the scale, the texts or the size, so
+// it is drawn once for them and a swinging needle costs a copy of it.
+void TZelkSquaredGauge::PaintFace(QPainter& Painter) const {
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF whole = rect();
     const TSquareGaugeGeometry g = Geometry();
 
-    FBackGround.Paint(painter, whole);
+    FBackGround.Paint(Painter, whole);
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(StatusColors::TickArgb));
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(QColor::fromRgba(StatusColors::TickArgb));
     const TSquareScale& scale = Scale();
     for (const auto* ticks : {&scale.Major, &scale.Minor}) {
         for (const TScaleTick& tick : *ticks) {
-            painter.save();
-            painter.translate(tick.Position);
-            painter.rotate(tick.Angle);
-            painter.drawRect(QRectF(0, -tick.Size.height() / 2, tick.Size.width(), tick.Size.height()));
-            painter.restore();
+            Painter.save();
+            Painter.translate(tick.Position);
+            Painter.rotate(tick.Angle);
+            Painter.drawRect(QRectF(0, -tick.Size.height() / 2, tick.Size.width(), tick.Size.height()));
+            Painter.restore();
         }
     }
 
-    painter.setPen(QColor::fromRgba(StatusColors::TickArgb));
+    Painter.setPen(QColor::fromRgba(StatusColors::TickArgb));
     for (const TScaleLabel& label : scale.Labels) {
-        painter.setFont(ArialFont(label.FontSize));
-        painter.drawText(label.Box, Qt::AlignCenter | Qt::TextDontClip, label.Text);
+        Painter.setFont(ArialFont(label.FontSize));
+        Painter.drawText(label.Box, Qt::AlignCenter | Qt::TextDontClip, label.Text);
     }
-    painter.setFont(ArialFont(g.UnitFontSize));
-    painter.drawText(g.Unit, Qt::AlignCenter | Qt::TextDontClip, FUnitText);
+    Painter.setFont(ArialFont(g.UnitFontSize));
+    Painter.drawText(g.Unit, Qt::AlignCenter | Qt::TextDontClip, FUnitText);
     QFont titleFont(QStringLiteral("Arial Rounded MT"));
     titleFont.setPixelSize(std::max(1, static_cast<int>(std::lround(g.TitleFontSize))));
-    painter.setFont(titleFont);
-    painter.drawText(g.Title, Qt::AlignCenter | Qt::TextDontClip, FText);
+    Painter.setFont(titleFont);
+    Painter.drawText(g.Title, Qt::AlignCenter | Qt::TextDontClip, FText);
 
-    FLogo.Draw(painter, g.Logo, TImageWrapMode::Fit);
-    FScaleType.Draw(painter, g.ScaleType, TImageWrapMode::Fit);
+    FLogo.Draw(Painter, g.Logo, TImageWrapMode::Fit);
+    FScaleType.Draw(Painter, g.ScaleType, TImageWrapMode::Fit);
+}
 
-    painter.save();
-    painter.translate(g.Pivot);
-    painter.rotate(FSwing.Rotation());
-    FNeedle.Paint(painter,
-                  QRectF(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height()));
-    painter.restore();
+void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (FFace.size() != pixels || FFace.devicePixelRatio() != ratio) {
+        FFace = QPixmap(pixels);
+        FFace.setDevicePixelRatio(ratio);
+        FFace.fill(Qt::transparent);
+        QPainter face(&FFace);
+        PaintFace(face);
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const TSquareGaugeGeometry g = Geometry();
+    const QRectF needle(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height());
+    PaintInBands(painter, Event->region(), [&] {
+        if (FBackgroundColor)
+            painter.fillRect(rect(), QColor::fromRgba(*FBackgroundColor));
+        painter.drawPixmap(QPointF(0, 0), FFace);
+        painter.save();
+        // The picture's own transparent border smooths the needle's edges; antialiasing a turned picture
+        // costs three times as much.
+        painter.translate(g.Pivot);
+        painter.rotate(FSwing.Rotation());
+        FNeedle.Paint(painter, needle);
+        painter.restore();
+        FFrame.Paint(painter, rect());
+    });
+}
 
-    FFrame.Paint(painter, whole);
+void TZelkSquaredGauge::SetBackgroundColor(std::optional<QRgb> Color) {
+    if (Color == FBackgroundColor)
+        return;
+    FBackgroundColor = Color;
+    setAttribute(Qt::WA_OpaquePaintEvent, Color.has_value());
+    update();
 }

@@ -4,13 +4,19 @@
 #include "Status.Picture.h"
 #include "ZelkSquareGaugeComponent.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+class QPainter;
 
 enum TTicksType : std::uint8_t { tkSix = 0, tkSeven = 1 };
 
@@ -91,6 +97,11 @@ public:
     float NeedleRotation() const { return FSwing.Rotation(); }
     float NeedleAngle() const;
     QVariantAnimation* NeedleAnimation() const { return FSwing.Animation(); }
+    // Where the needle is drawn at an angle, in the gauge's own coordinates.
+    QRect NeedleBox(float Angle) const;
+    // A gauge that needs no parent behind it fills its box with this colour itself and is opaque, so its
+    // frames draw nothing behind it; none: the parent shows around the bezel.
+    void SetBackgroundColor(std::optional<QRgb> Color);
     // The scale as placed for the gauge's current size.
     const TSquareScale& Scale() const;
     TSquareGaugeGeometry Geometry() const;
@@ -102,6 +113,7 @@ protected:
 
 private:
     void PositionScale();
+    void PaintFace(QPainter& Painter) const;
 
     TFrame FFrame;
     TFrame FBackGround;
@@ -115,5 +127,7 @@ private:
     QString FText = QStringLiteral("Zelk Squared Gauge");
     TPicture FLogo;
     TPicture FScaleType;
+    mutable QPixmap FFace; // empty when it must be drawn again
+    std::optional<QRgb> FBackgroundColor;
     TNeedleSwing FSwing{this, QEasingCurve::OutQuad};
 };

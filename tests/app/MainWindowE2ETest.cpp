@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
                                            ModelCase{"q71jaxe.txt", 116, 1, 60, true, false},
                                            ModelCase{"q71jaxe_ext.txt", 123, 19001, 60, false, true},
                                            ModelCase{"orvane200.txt", 120, 19001, 60, false, true},
-                                           ModelCase{"orvane_zuvix.txt", 123, 19001, 60, false, true}),
+                                           ModelCase{"orvane_zuvix.txt", 123, 19001, 60, false, true},
+                                           ModelCase{"q71jax_ext.txt", 99, 19001, 60, false, true},
+                                           ModelCase{"q71jax_ext_mono.txt", 99, 19001, 60, false, true},
+                                           ModelCase{"q71mirk300vanta_ext.txt", 75, 19001, 60, false, true}),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param.fixture;
                              name.erase(name.find('.'));

@@ -248,6 +248,34 @@ TEST_F(SettingsFolder, SavingKeepsOtherSections) {
     EXPECT_TRUE(ReadFile(ini.Path).contains("[Gauges_Q71Jax_Mono]\nGauge2=31\n"));
 }
 
+TEST_F(SettingsFolder, GaugeChoicesRoundTripInTheirTablesSectionOnlyWhenTheFileExists) {
+    const QString section = QStringLiteral("Gauges_Q71Jaxe");
+    const TIniFilePath none = GetIniFilePath(SettingsCompanyName());
+    ASSERT_FALSE(none.Exists);
+    EXPECT_EQ(LoadGaugeChoices(none, section), std::nullopt);
+    EXPECT_FALSE(SaveGaugeChoices(none, section, {30, 56, 58}));
+    EXPECT_FALSE(QFileInfo::exists(none.Path)) << "no settings file is made for the gauges";
+
+    ASSERT_TRUE(SaveStartupSettings(none.Path, TSerialSettings{}, 1));
+    const TIniFilePath ini = GetIniFilePath(SettingsCompanyName());
+    ASSERT_TRUE(ini.Exists);
+    EXPECT_EQ(LoadGaugeChoices(ini, section), (std::array<int, 3>{2, 5, 8}))
+        << "missing keys read as defaults";
+    ASSERT_TRUE(SaveGaugeChoices(ini, section, {30, 56, 58}));
+    EXPECT_EQ(LoadGaugeChoices(ini, section), (std::array<int, 3>{30, 56, 58}));
+    EXPECT_EQ(LoadGaugeChoices(ini, QStringLiteral("Gauges_Q71Jaxe_Mono")), (std::array<int, 3>{2, 5, 8}));
+    const QByteArray text = ReadFile(ini.Path);
+    EXPECT_TRUE(text.contains("[Gauges_Q71Jaxe]\nGauge1=30\nGauge2=56\nGauge3=58\n")) << text.constData();
+    EXPECT_FALSE(SaveGaugeChoices(ini, QString(), {1, 1, 1})) << "no section without a table";
+
+    // A hand-edited file: a key that is no whole number reads as the default; any whole number reads
+    // as it stands (the screen keeps only what its table offers).
+    TIniFile file(ini.Path);
+    ASSERT_TRUE(file.WriteString(section, QStringLiteral("Gauge2"), QStringLiteral("kVAr")));
+    ASSERT_TRUE(file.WriteString(section, QStringLiteral("Gauge3"), QStringLiteral("999")));
+    EXPECT_EQ(LoadGaugeChoices(ini, section), (std::array<int, 3>{30, 5, 999}));
+}
+
 TEST_F(SettingsFolder, WithoutAFileOnlyASinglePortIsTaken) {
     const struct {
         QStringList Ports;

@@ -38,12 +38,32 @@ TEST(Models, GaugeScreenByFamilyAndProductCode) {
         TProductCode code;
         bool gauge;
     };
+    // Extended controllers of 1, 5, 7 and 13 only ever send 30 registers and those of 6, 9 and 10 are
+    // polled at their own blocks: they keep their status panels whatever their family.
     const Case cases[] = {
-        {false, 720, 1, false}, {true, 720, 1, true},   {true, 200, 15, true}, {true, 300, 14, true},
-        {true, 302, 302, true}, {true, 300, 13, false}, {true, 10, 12, false}, {true, 810, 302, false},
+        {false, 720, 11, false}, {true, 720, 11, true},   {true, 720, 12, true},  {true, 200, 15, true},
+        {true, 300, 14, true},   {true, 302, 302, true},  {true, 200, 302, true}, {true, 300, 13, false},
+        {true, 10, 12, false},   {true, 810, 302, false}, {true, 720, 1, false},  {true, 720, 6, false},
+        {true, 720, 7, false},   {true, 200, 9, false},   {true, 720, 10, false}, {true, 720, 5, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChoosesGaugeScreen(c.extended, c.family, c.code), c.gauge) << c.family << " " << c.code;
+}
+
+// The gauge screen shows registers up to 59 (configuration and input-output words, powers, phase
+// voltages) on every answer: every model that can show it polls them, and polls nothing else.
+TEST(Models, EveryGaugeScreenModelPollsTheCompleteStatusBlockAlone) {
+    int gaugeModels = 0;
+    for (const TModelRow& row : ModelRows()) {
+        if (row.Gauge.Families == TGaugeFamilies::None)
+            continue;
+        ++gaugeModels;
+        EXPECT_EQ(CompleteStatusReadFor(row.Code, true), (TStatusRead{19001, 60})) << row.Code;
+        EXPECT_TRUE(RepeatsOnlyCompleteRead(row.Code, true)) << row.Code;
+        EXPECT_TRUE(StatusRecordIsComplete(row.Code, true)) << row.Code;
+        EXPECT_NE(row.Gauge.Menu, TGaugeMenu::None) << row.Code;
+    }
+    EXPECT_EQ(gaugeModels, 5);
 }
 
 // Which layout feeds the one-line diagram for an answer: a model's own block only at its exact length

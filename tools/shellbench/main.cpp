@@ -1,13 +1,17 @@
 // shellbench: runs the real main window offscreen, connects it to a port, waits until it polls the
-// status block, then measures for a while: its processor use (all threads), and, from the simulator's
-// log written with --log-answers, the time from each answer's last byte to the next request.
+// status block, then measures for a while: its processor use (all threads), the time the user-interface
+// thread spends on each answer (the status record and the screens it updates) and on each repaint of
+// the window, its resident memory (sampled with --rss-every), and, from the simulator's log written with
+// --log-answers, the time from each answer's last byte to the next request.
 #include "App.Messages.h"
+#include "Status.AnimationClock.h"
 #include "Telvaro.Resources.h"
 #include "uMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +25,61 @@
 #include <vector>
 
 namespace {
+
+// The time spent on one kind of event of the user-interface thread.
+struct TEventTimes {
+    std::vector<double> Ms;
+    void Add(double ms) { Ms.push_back(ms); }
+    void Report(const char* name) const {
+        if (Ms.empty()) {
+            std::printf("%s-count 0\n", name);
+            return;
+        }
+        std::vector<double> sorted = Ms;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        const double p95 = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+        std::printf("%s-count %zu\n%s-median-ms %.3f\n%s-p95-ms %.3f\n%s-max-ms %.3f\n", name, sorted.size(),
+                    name, median, name, p95, name, sorted.back());
+    }
+};
+
+// Times the events it is asked to: the hand-over of each answer from the answer thread (a queued call
+// to the thread's plain context object) and the repaints of the main window.
+class TTimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool Measuring = false;
+    TEventTimes Answers;
+    TEventTimes Repaints;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!Measuring)
+            return QApplication::notify(receiver, event);
+        const bool answer =
+            event->type() == QEvent::MetaCall && receiver->metaObject() == &QObject::staticMetaObject;
+        const bool repaint = event->type() == QEvent::UpdateRequest && receiver->isWidgetType();
+        if (!answer && !repaint)
+            return QApplication::notify(receiver, event);
+        QElapsedTimer clock;
+        clock.start();
+        const bool result = QApplication::notify(receiver, event);
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        (answer ? Answers : Repaints).Add(ms);
+        return result;
+    }
+};
+
+// Resident memory of this process in kB, from /proc; 0 when it cannot be read.
+long ResidentKb() {
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
 
 // The controller is promised a quarter of a second after each answer, and the answer ends only after
 // 50 ms of silence: anything beyond is the program's own.
@@ -90,8 +149,10 @@ int main(int argc, char** argv) {
     }
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
 
-    QApplication app(argc, argv);
+    TTimedApplication app(argc, argv);
     InitTelvaroResources();
+    // As the program's own start-up does.
+    UseAnimationClock();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Polls the simulator with the main window and measures it."));
@@ -102,6 +163,10 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("log"),
                       QStringLiteral("The simulator's log, written with --log-answers."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("rss-every"),
+                      QStringLiteral("Sample the resident memory every n seconds (default: only at the start "
+                                     "and the end)."),
+                      QStringLiteral("n"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the window at the end."),
                       QStringLiteral("png")});
     parser.process(app);
@@ -110,6 +175,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
+    const int rssEvery = parser.value(QStringLiteral("rss-every")).toInt();
     const QString logPath = parser.value(QStringLiteral("log"));
 
     int messages = 0;
@@ -159,16 +225,38 @@ int main(int argc, char** argv) {
     const std::size_t firstLine = logPath.isEmpty() ? 0 : ReadLog(logPath).size();
     const double cpuAtStart = CpuSeconds();
     wall.restart();
+    app.Measuring = true;
+    std::vector<long> rss{ResidentKb()};
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, &sample, [&] {
+        rss.push_back(ResidentKb());
+        std::printf("rss-at-%llds-kb %ld\n", static_cast<long long>(wall.elapsed() / 1000), rss.back());
+        std::fflush(stdout);
+    });
+    if (rssEvery > 0)
+        sample.start(rssEvery * 1000);
     // A loop of its own: quitting the application would close the window, which disconnects.
     QEventLoop measure;
     QTimer::singleShot(seconds * 1000, &measure, &QEventLoop::quit);
     measure.exec();
+    sample.stop();
+    app.Measuring = false;
+    rss.push_back(ResidentKb());
     const double cpu = CpuSeconds() - cpuAtStart;
     const double wallSeconds = static_cast<double>(wall.elapsed()) / 1000.0;
     const bool stillPolling = window.ConnectionState() != CS_OFFLINE;
 
     std::printf("cpu-seconds %.3f\nwall-seconds %.3f\ncpu-percent %.3f\nstill-polling %s\nmessages %d\n", cpu,
                 wallSeconds, 100.0 * cpu / wallSeconds, stillPolling ? "yes" : "no", messages);
+    app.Answers.Report("answer");
+    app.Repaints.Report("repaint");
+    // The first sample is taken once polling runs, before the screens have drawn everything once (and
+    // filled their picture caches); the growth is counted from the first sample after that, one
+    // sampling period in, when there is one.
+    const long settled = rss.size() > 2 ? rss[1] : rss.front();
+    std::printf("rss-start-kb %ld\nrss-settled-kb %ld\nrss-end-kb %ld\nrss-max-kb %ld\nrss-growth-kb %ld\n",
+                rss.front(), settled, rss.back(), *std::max_element(rss.begin(), rss.end()),
+                rss.back() - settled);
     if (!logPath.isEmpty()) {
         const auto log = ReadLog(logPath);
         ReportGaps(log, firstLine, log.size());

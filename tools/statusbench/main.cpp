@@ -6,6 +6,7 @@
 //   statusbench FIXTURE [SCRIPT] [--answers N] [--size WxH] [--idle S]
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
+#include "Status.AnimationClock.h"
 #include "Statusshot.Replay.h"
 #include "Statusshot.Screens.h"
 #include "Telvaro.Resources.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitTelvaroResources();
+    // The animations step on the program's own clock, as its start-up sets it.
+    UseAnimationClock();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Times the status screen of a simulator fixture's controller from each answer to its pixels."));

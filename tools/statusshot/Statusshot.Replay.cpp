@@ -88,6 +88,7 @@ bool TReplay::Run(std::int64_t UntilMs, const TScreenFactory& Factory, QWidget* 
                 return false;
             }
             FScreen->StatusAnswer(values, FRegisters, FVersion, FInstallation);
+            FLastStatus = values;
             FScreen->Supervision(FInstallation.Mains_Supervision_Type(), FRegisters.Get_Product_Code());
         } else if (FScreen) {
             FScreen->ModelBlockAnswer(values, FRegisters, FVersion, FInstallation);
@@ -97,6 +98,13 @@ bool TReplay::Run(std::int64_t UntilMs, const TScreenFactory& Factory, QWidget* 
         small = small ? false : !onlyComplete;
     }
     return true;
+}
+
+void TReplay::RepeatLastStatusAnswer() {
+    if (!FScreen || FLastStatus.empty())
+        return;
+    FScreen->StatusAnswer(FLastStatus, FRegisters, FVersion, FInstallation);
+    FScreen->Supervision(FInstallation.Mains_Supervision_Type(), FRegisters.Get_Product_Code());
 }
 
 } // namespace statusshot

@@ -6,6 +6,7 @@
 #include "Provolt.Controller.Registers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QMenu;
 class QWidget;
 
 namespace statusshot {
@@ -32,6 +34,11 @@ public:
                                   const TControllerRegisters& Registers, const TController_Version& Version,
                                   const IInstallationProperties& Installation) = 0;
     virtual void Supervision(TMainsSupervisionType Type, TProductCode Code) = 0;
+    // The pages a screen shows one at a time (the gauge screen's); none for a screen of one page.
+    virtual QStringList Pages() const { return {}; }
+    virtual void ShowPage(int Index) { (void)Index; }
+    // The screen's menu; none for a screen without one.
+    virtual QMenu* Menu() const { return nullptr; }
 };
 
 // Makes the screen of a controller, given its identification and its first status record, under Parent.
@@ -55,6 +62,10 @@ public:
     const TController_Version& Version() const { return FVersion; }
     int Answers() const { return FAnswers; }
 
+    // Gives the screen the last status answer once more (after its animations have been run to their
+    // end, so that they start again from where the screen stands).
+    void RepeatLastStatusAnswer();
+
     // The last time a timed step of the script falls due (its first round when it repeats); 0 without.
     static std::int64_t LastTimedStepMs(const ctlsim::TScript& Script);
 
@@ -67,6 +78,7 @@ private:
     TController_Version FVersion;
     TControllerRegisters FRegisters;
     TInstallationProperties FInstallation;
+    std::vector<std::uint16_t> FLastStatus;
     std::unique_ptr<IStatusScreen> FScreen;
     QString FError;
     int FAnswers = 0;

@@ -40,9 +40,13 @@ private:
 // The gauge screen, for the controllers that show it instead of a panel.
 class TGaugeScreen final : public IStatusScreen {
 public:
-    explicit TGaugeScreen(QWidget* Parent) : FScreen(new TfraStatusPanelGauge(Parent)) {
+    TGaugeScreen(const TController_Version& Version, const TControllerRegisters& Registers, QWidget* Parent,
+                 const std::optional<TGaugeChoices>& Gauges)
+        : FScreen(new TfraStatusPanelGauge(Parent)) {
         FScreen->setObjectName(QStringLiteral("fraStatusPanelGauge"));
-        FScreen->Init();
+        if (Gauges)
+            FScreen->OnLoadGaugeChoices = [Gauges](const QString&) { return Gauges; };
+        FScreen->Init(Registers, Version);
     }
     QWidget* Widget() override { return FScreen; }
     TfraStatusPanelGauge* Screen() const { return FScreen; }
@@ -54,6 +58,13 @@ public:
     void ModelBlockAnswer(const std::vector<std::uint16_t>&, const TControllerRegisters&,
                           const TController_Version&, const IInstallationProperties&) override {}
     void Supervision(TMainsSupervisionType, TProductCode) override {}
+    QStringList Pages() const override {
+        return {QStringLiteral("home"),   QStringLiteral("engine"), QStringLiteral("generator"),
+                QStringLiteral("mains"),  QStringLiteral("faults"), QStringLiteral("inout"),
+                QStringLiteral("adjusts")};
+    }
+    void ShowPage(int Index) override { FScreen->ShowPage(static_cast<TfraStatusPanelGauge::TPage>(Index)); }
+    QMenu* Menu() const override { return FScreen->PopupMenu1(); }
 
 private:
     TfraStatusPanelGauge* FScreen;
@@ -63,9 +74,15 @@ private:
 
 std::unique_ptr<IStatusScreen> MakeScreen(const TController_Version& Version,
                                           const TControllerRegisters& Registers, QWidget* Parent) {
+    return MakeScreenWithGauges(Version, Registers, Parent, std::nullopt);
+}
+
+std::unique_ptr<IStatusScreen> MakeScreenWithGauges(const TController_Version& Version,
+                                                    const TControllerRegisters& Registers, QWidget* Parent,
+                                                    const std::optional<TGaugeChoices>& Gauges) {
     const TProductCode code = Registers.Get_Product_Code();
     if (ChoosesGaugeScreen(Version.IsExtendedIdentification(), Version.GetRegister(1), code))
-        return std::make_unique<TGaugeScreen>(Parent);
+        return std::make_unique<TGaugeScreen>(Version, Registers, Parent, Gauges);
     auto panel = std::make_unique<TPanelScreen>(code, Parent);
     if (!panel->Valid())
         return nullptr;

@@ -1,6 +1,8 @@
 // statusshot: the status tab of a controller, rendered offscreen to a PNG through the real screens, after
 // the answers of a simulator fixture (and the timed steps of a simulator script):
-//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS]
+//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS] [--pages] [--gauges A,B,C]
+// With --pages a screen of several pages (the gauge screen) is saved once per page, as OUT-PAGE.png, and
+// its gauge menu as OUT-menu.png; --gauges chooses what the square gauges show.
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
 #include "Statusshot.Replay.h"
@@ -10,13 +12,52 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+// Every menu of a menu's tree, in the order a person opens them, side by side and top-aligned.
+QImage MenuPicture(QMenu* Menu) {
+    QList<QMenu*> menus{Menu};
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        for (QAction* action : menus[i]->actions())
+            if (action->menu())
+                menus.append(action->menu());
+    QList<QImage> pictures;
+    QSize size;
+    for (QMenu* menu : menus) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        pictures.append(menu->grab().toImage());
+        size = QSize(size.width() + pictures.back().width() + 8,
+                     std::max(size.height(), pictures.back().height()));
+    }
+    if (size.isEmpty())
+        return {};
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    int x = 0;
+    for (const QImage& menu : pictures) {
+        painter.drawImage(x, 0, menu);
+        x += menu.width() + 8;
+    }
+    return picture;
+}
+
+// OUT.png with a suffix before its extension: OUT-home.png.
+QString WithSuffix(QString Path, const QString& Suffix) {
+    const int dot = Path.lastIndexOf(QLatin1Char('.'));
+    Path.insert(dot > Path.lastIndexOf(QLatin1Char('/')) ? dot : Path.size(), QLatin1Char('-') + Suffix);
+    return Path;
+}
 
 int Fail(const QString& Why) {
     std::fprintf(stderr, "statusshot: %s\n", qPrintable(Why));
@@ -50,8 +91,17 @@ int main(int argc, char** argv) {
         QStringLiteral("how long the connection runs, in ms (default: 1500 ms after "
                        "the script's last timed step, and at least 3000)"),
         QStringLiteral("MS"));
+    const QCommandLineOption pages(QStringLiteral("pages"),
+                                   QStringLiteral("save every page of a screen that has several (the gauge "
+                                                  "screen) as OUT-PAGE.png, and its menu as OUT-menu.png"));
+    const QCommandLineOption gauges(QStringLiteral("gauges"),
+                                    QStringLiteral("the measurement indexes the gauge screen's three square "
+                                                   "gauges show, as if saved (default: the defaults)"),
+                                    QStringLiteral("A,B,C"));
     parser.addOption(size);
     parser.addOption(until);
+    parser.addOption(pages);
+    parser.addOption(gauges);
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -85,6 +135,19 @@ int main(int argc, char** argv) {
             return Fail(QStringLiteral("bad --until \"%1\"").arg(parser.value(until)));
     }
 
+    std::optional<TGaugeChoices> choices;
+    if (parser.isSet(gauges)) {
+        const QStringList given = parser.value(gauges).split(QLatin1Char(','));
+        TGaugeChoices parsed{};
+        bool ok = given.size() == 3;
+        for (int i = 0; ok && i < 3; ++i)
+            parsed[static_cast<std::size_t>(i)] = given[i].toInt(&ok);
+        if (!ok)
+            return Fail(
+                QStringLiteral("bad --gauges \"%1\" (three measurement indexes)").arg(parser.value(gauges)));
+        choices = parsed;
+    }
+
     // The status tab: the page the main window gives the screen, at the size it has in the window.
     QWidget page;
     page.setObjectName(QStringLiteral("TabItemStatus"));
@@ -92,14 +155,50 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&page);
     layout->setContentsMargins(0, 0, 0, 0);
     statusshot::TReplay replay(std::move(*image), std::move(script));
-    if (!replay.Run(untilMs, statusshot::MakeScreen, &page))
+    const auto factory = [&choices](const TController_Version& Version, const TControllerRegisters& Registers,
+                                    QWidget* Parent) {
+        return statusshot::MakeScreenWithGauges(Version, Registers, Parent, choices);
+    };
+    if (!replay.Run(untilMs, factory, &page))
         return Fail(replay.Error());
     layout->addWidget(replay.Screen()->Widget());
     page.show();
     QApplication::processEvents();
-    if (!page.grab().toImage().save(outPath))
-        return Fail(QStringLiteral("cannot write %1").arg(outPath));
+    // The replay runs faster than the clock: the needles are shown where the last reading sends them once
+    // the swings under way have ended.
+    const auto settle = [&page] {
+        for (QVariantAnimation* animation : page.findChildren<QVariantAnimation*>())
+            if (animation->state() == QAbstractAnimation::Running && animation->loopCount() == 1)
+                animation->setCurrentTime(animation->duration());
+    };
+    settle();
+    replay.RepeatLastStatusAnswer();
+    settle();
+    QApplication::processEvents();
+    QStringList written;
+    const QStringList screenPages = parser.isSet(pages) ? replay.Screen()->Pages() : QStringList();
+    if (screenPages.isEmpty()) {
+        if (!page.grab().toImage().save(outPath))
+            return Fail(QStringLiteral("cannot write %1").arg(outPath));
+        written << outPath;
+    }
+    for (int i = 0; i < screenPages.size(); ++i) {
+        replay.Screen()->ShowPage(i);
+        QApplication::processEvents();
+        const QString path = WithSuffix(outPath, screenPages[i]);
+        if (!page.grab().toImage().save(path))
+            return Fail(QStringLiteral("cannot write %1").arg(path));
+        written << path;
+    }
+    QMenu* screenMenu = screenPages.isEmpty() ? nullptr : replay.Screen()->Menu();
+    if (const QImage menu = screenMenu ? MenuPicture(screenMenu) : QImage(); !menu.isNull()) {
+        const QString path = WithSuffix(outPath, QStringLiteral("menu"));
+        if (!menu.save(path))
+            return Fail(QStringLiteral("cannot write %1").arg(path));
+        written << path;
+    }
     std::printf("statusshot: %s after %d answers (product code %u) -> %s\n", qPrintable(fixturePath),
-                replay.Answers(), replay.Registers().Get_Product_Code(), qPrintable(outPath));
+                replay.Answers(), replay.Registers().Get_Product_Code(),
+                qPrintable(written.join(QStringLiteral(", "))));
     return 0;
 }

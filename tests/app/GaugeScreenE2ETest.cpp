@@ -1,0 +1,118 @@
+// The gauge screen through the real main window against the controller simulator: one controller, then
+// another model on the same window, and nothing of the first is left on the screen.
+#include "Frame.Genset.Led.h"
+#include "ShellE2EFixture.h"
+#include "Status.FaultList.h"
+#include "Status.Gauges.Pages.h"
+#include "Status.Measure.Display.h"
+#include "Status.Measure.ThreeValues.h"
+#include "Status.Panel.Gauges.h"
+#include "Status.PictureBox.h"
+#include "ZelkSquaredGaugeUnit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+using Col = TGaugeColumn;
+
+struct GaugeScreenE2E : ShellE2EFixture {
+    // Connects the window to a simulator of the fixture and waits until the gauge screen has had two
+    // answers of this connection (set up in five requests, then one poll a request).
+    void Connect(SimulatorHarness& Simulator, const QString& Fixture) {
+        ASSERT_TRUE(Simulator.Start(Fixture)) << Simulator.ErrorText().toStdString();
+        if (!window) {
+            TSerialSettings serial;
+            serial.Port = Simulator.ProgramPort();
+            ASSERT_TRUE(SaveStartupSettings(GetIniFilePath(QStringLiteral("Zelk")).Path, serial, 1));
+            window = std::make_unique<TformMain>();
+            window->show();
+        }
+        window->SerialSettings().Port = Simulator.ProgramPort();
+        window->actConnectExecute();
+        ASSERT_TRUE(window->SerialPort().isOpen());
+        ASSERT_TRUE(WaitUntil(
+            [&] { return Simulator.Requests().size() >= 8 && window->GaugeScreen()->UpdateCount() >= 2; },
+            10000));
+    }
+    TfraStatusPanelGauge& Screen() const { return *window->GaugeScreen(); }
+    bool GaugeTabShown() const {
+        QTabWidget* tabs = window->OnlineTabs();
+        return tabs->currentWidget() == tabs->findChild<QWidget*>(QStringLiteral("TabItemNewStatus"));
+    }
+};
+
+TEST_F(GaugeScreenE2E, ASecondControllerFindsNothingOfTheFirst) {
+    Connect(simulator, QStringLiteral("q71jaxe_ext.txt"));
+    TfraStatusPanelGauge& screen = Screen();
+    EXPECT_TRUE(GaugeTabShown());
+    EXPECT_FALSE(screen.imgProductLogo->Picture().IsNull());
+    EXPECT_EQ(screen.lblProductValue->text(), QStringLiteral("Q71Jaxe 810 Versão: 200630"));
+    // Three-phase Q71Jaxe: every column of both pages.
+    for (Col column : {Col::LineNeutral, Col::PowerActive, Col::Total}) {
+        EXPECT_TRUE(screen.GeneratorPage->IsShown(column));
+        EXPECT_TRUE(screen.MainsPage->IsShown(column));
+    }
+    EXPECT_EQ(screen.GeneratorPage->Column(Col::Load)->Display(1)->Text(), QStringLiteral("52 A"));
+    EXPECT_TRUE(screen.InOutPage->InputRow(5)->isHidden());
+    EXPECT_TRUE(screen.InOutPage->OutputRow(4)->isHidden());
+    EXPECT_EQ(screen.InOutPage->OutputLamp(0)->Led_State(), LED_ON);
+    ASSERT_EQ(screen.lstbx_faults_warnings->count(), 1);
+    EXPECT_EQ(screen.lstbx_faults_warnings->Items().front().Text,
+              QStringLiteral("Manutenção preventiva vencida"));
+    EXPECT_EQ(screen.SquareGauge(2)->Text(), QStringLiteral("I Carga U"));
+    screen.ShowPage(TfraStatusPanelGauge::InOut);
+    const QString jaxeInput = screen.InOutPage->InputDescription(0)->text();
+    EXPECT_FALSE(jaxeInput.isEmpty());
+
+    window->actDisconnectExecute();
+    simulator.Stop();
+    SimulatorHarness orvane;
+    Connect(orvane, QStringLiteral("orvane200.txt"));
+    EXPECT_TRUE(GaugeTabShown());
+    EXPECT_EQ(screen.CurrentPage(), TfraStatusPanelGauge::Home);
+    EXPECT_TRUE(screen.imgProductLogo->Picture().IsNull()) << "the Orvane 200 has no logo of its own";
+    EXPECT_EQ(screen.lblProductValue->text(), QStringLiteral("Orvane 201 Versão: 210419"));
+    EXPECT_FALSE(screen.InOutPage->InputRow(5)->isHidden()) << "the Orvane 200 has six inputs";
+    EXPECT_FALSE(screen.InOutPage->OutputRow(5)->isHidden());
+    EXPECT_NE(screen.InOutPage->InputDescription(5)->text(), QStringLiteral("Pressostato"));
+    // Its mains page: the mains' own current in one value, no power columns, the mains' totals.
+    EXPECT_FALSE(screen.MainsPage->IsShown(Col::PowerActive));
+    EXPECT_TRUE(screen.MainsPage->Column(Col::Load)->Display(2)->isHidden());
+    EXPECT_TRUE(screen.GeneratorPage->IsShown(Col::PowerActive));
+    EXPECT_EQ(screen.SquareGauge(2)->Text(), QStringLiteral("I-GMG U"));
+    ASSERT_EQ(screen.lstbx_faults_warnings->count(), 1);
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+// A gauge's choice is kept in the settings file and comes back with the next connection, with its unit
+// and the scale the installation gives it.
+TEST_F(GaugeScreenE2E, AChoiceMadeComesBackAfterAReconnect) {
+    Connect(simulator, QStringLiteral("q71jaxe_ext.txt"));
+    TfraStatusPanelGauge& screen = Screen();
+    EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 8}));
+    screen.OpenGaugeMenu(2, QPoint());
+    QAction* apparent = screen.PopupMenu1()->findChild<QAction*>(QStringLiteral("mnuS_Total"));
+    ASSERT_NE(apparent, nullptr);
+    apparent->trigger();
+    TIniFile ini(GetIniFilePath(SettingsCompanyName()).Path);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Gauges_Q71Jaxe"), QStringLiteral("Gauge3"), 0), 58);
+
+    window->actDisconnectExecute();
+    const std::size_t before = simulator.Requests().size();
+    window->actConnectExecute();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return simulator.Requests().size() >= before + 8 && screen.UpdateCount() >= 2; }, 10000));
+    EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 58}));
+    TZelkSquaredGauge* gauge = screen.SquareGauge(2);
+    EXPECT_EQ(gauge->UnitText(), QStringLiteral("kVA"));
+    // 250 V and 400 A (parameters 8 and 18): about 173 kVA at full load, on a 250 kVA scale.
+    EXPECT_FLOAT_EQ(gauge->ValueMax(), 250);
+    EXPECT_EQ(gauge->Ticks(), tkSix);
+    EXPECT_FLOAT_EQ(gauge->Value(), 32.9F) << "status register 58 (329) in tenths";
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The gauge screen's own pieces: the seven-segment display of the hour meter, the pulse of its alert
+// and status pictures, and the needle that does not swing to where it already stands.
+#include "Status.Paint.h"
+#include "Status.PulsingPicture.h"
+#include "Status.SevenSegment.h"
+#include "Telvaro.Resources.h"
+#include "ZelkSquaredGaugeUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+TEST(SevenSegment, DigitsLightTheirSegments) {
+    // a b c d e f g as bits 0 to 6.
+    const std::uint8_t expected[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    for (int digit = 0; digit < 10; ++digit)
+        EXPECT_EQ(SevenSegmentMask(digit), expected[digit]) << digit;
+    EXPECT_EQ(SevenSegmentMask(-1), 0);
+    EXPECT_EQ(SevenSegmentMask(10), 0);
+}
+
+TEST(SevenSegment, PlacesShowTheValueWithBlankLeadingPlaces) {
+    struct Case {
+        std::uint32_t value;
+        int places;
+        std::vector<int> digits;
+    };
+    const Case cases[] = {
+        {0, 6, {-1, -1, -1, -1, -1, 0}},
+        {18, 6, {-1, -1, -1, -1, 1, 8}},
+        {999999, 6, {9, 9, 9, 9, 9, 9}},
+        {1193046, 6, {9, 9, 9, 9, 9, 9}}, // more than the places hold: all nines
+        {7, 1, {7}},
+        {12, 1, {9}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SevenSegmentDigits(c.value, c.places), c.digits) << c.value;
+}
+
+TEST(SevenSegment, ShowsAtMostItsMaximumAndRepaintsOnlyOnChange) {
+    TfraSevenSegment display;
+    display.SetDigitCount(6);
+    display.SetMaximum(999999);
+    display.SetValue(1234567);
+    EXPECT_EQ(display.Text(), QStringLiteral("999999"));
+    display.SetValue(18);
+    EXPECT_EQ(display.Text(), QStringLiteral("    18"));
+    display.resize(display.sizeHint());
+    EXPECT_FALSE(display.grab().isNull());
+}
+
+TEST(Pulse, GoesOutAndBackBetweenItsMargins) {
+    struct Case {
+        std::int64_t ms;
+        double margin;
+    };
+    // Amplitude 3 over 300 ms each way: -3 at the start, +3 at 300 ms, -3 again at 600 ms.
+    const Case cases[] = {{0, -3}, {150, 0}, {300, 3}, {450, 0}, {600, -3}, {750, 0}, {1050, 0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(PulseMargin(c.ms, 300, 3), c.margin, 1e-9) << c.ms;
+    EXPECT_NEAR(PulseMargin(93, 187.5, 5), -5 + 10 * 93 / 187.5, 1e-9);
+}
+
+TEST(Pulse, PictureStandsAtItsOwnSizeWhenThePulseStops) {
+    InitTelvaroResources();
+    TfraPulsingPicture picture;
+    picture.SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::Alert)));
+    picture.SetPulseShape(5, 187.5);
+    picture.SetPulsing(true);
+    picture.PulseAnimation()->setCurrentTime(187);
+    EXPECT_GT(picture.Margin(), 4.9);
+    picture.SetPulsing(false);
+    EXPECT_EQ(picture.Margin(), 0);
+    picture.resize(80, 80);
+    EXPECT_FALSE(picture.grab().isNull());
+}
+
+TEST(PaintInBands, CoversTheRegionInBandsOfFewRows) {
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRegion region = QRegion(10, 20, 100, 170) + QRegion(200, 50, 30, 30);
+    QRegion painted;
+    int bands = 0;
+    PaintInBands(painter, region, [&] {
+        ++bands;
+        const QRegion clip = painter.clipRegion();
+        EXPECT_LE(clip.boundingRect().height(), PaintBandRows);
+        EXPECT_TRUE((painted & clip).isEmpty()) << "bands do not overlap";
+        painted += clip;
+        painter.fillRect(image.rect(), Qt::red);
+    });
+    painter.end();
+    EXPECT_EQ(bands, 3); // rows 20 to 189
+    EXPECT_EQ(painted, region);
+    EXPECT_EQ(image.pixelColor(15, 25), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(150, 25).alpha(), 0) << "nothing outside the region";
+}
+
+// The face under the needle is kept between frames: what changes it must show at the next paint.
+TEST(SquareGaugeFace, IsDrawnAgainWhenItsTextsScaleOrSizeChange) {
+    TZelkSquaredGauge gauge;
+    gauge.resize(200, 200);
+    const QImage first = gauge.grab().toImage();
+    EXPECT_EQ(gauge.grab().toImage(), first);
+    gauge.SetUnitText(QStringLiteral("kW"));
+    const QImage unit = gauge.grab().toImage();
+    EXPECT_NE(unit, first);
+    gauge.SetValueMax(600);
+    const QImage scale = gauge.grab().toImage();
+    EXPECT_NE(scale, unit);
+    gauge.SetText(QStringLiteral("GMG U-V"));
+    EXPECT_NE(gauge.grab().toImage(), scale);
+    gauge.resize(180, 180);
+    EXPECT_EQ(gauge.grab().size(), QSize(180, 180));
+}
+
+TEST(NeedleSwing, ANeedleAtItsAngleDoesNotSwing) {
+    TZelkSquaredGauge gauge;
+    gauge.SetValue(0);
+    EXPECT_NE(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running)
+        << "a value the needle already shows costs no frames";
+    gauge.SetValue(150);
+    EXPECT_EQ(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running);
+    gauge.NeedleAnimation()->setCurrentTime(gauge.NeedleAnimation()->duration());
+    gauge.SetValue(150);
+    EXPECT_NE(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running);
+    EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 45);
+}
+
+} // namespace
