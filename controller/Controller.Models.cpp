@@ -15,69 +15,48 @@ constexpr TParamsFileNames FileOf(const char* Filter, const char* Extension) {
 // Installation sources. The models of one family share their layout; where a model's own table puts a
 // value elsewhere it has a row of its own.
 
-// Codes 1 and 11.
-constexpr TInstallationSources JaxSources{
+// The Q71Jax family's inputs and outputs (codes 1, 4, 6, 7, 11 and 12).
+constexpr TInstallationSources JaxInputsAndOutputs{
     .AuxInputFirst = 25,
     .AuxInputCount = 5,
     .AuxInputFunctions = Aux_Input_Functions_Jax,
     .AuxOutputFirst = 40,
     .AuxOutputCount = 4,
     .AuxOutputFunctions = Aux_Output_Functions_Jax,
-    .Oil = {49, TSensorTest::AboveTwo},
-    .Temperature = {45, TSensorTest::NonZero},
-    .MainsSupervision = 16,
-    .GensetCurrentMax = 18,
-    .GensetTcRatio = 17,
-    .GensetVoltageMax = 8,
     .MainsVoltageMax = 3,
-    .PressurestatFunction = 9,
-    .ThermostatFunction = 10,
 };
 
+// Every model of the family but code 4 also has the mains supervision choice and the temperature sensor
+// choice at parameter 45 (option list "Desativado", "PT-100"); codes 6 and 12 included.
+constexpr TInstallationSources WithSupervisionAndTemperature(TInstallationSources Sources) {
+    Sources.MainsSupervision = 16;
+    Sources.Temperature = {45, TSensorTest::NonZero};
+    return Sources;
+}
+
+constexpr TInstallationSources WithOilSensor(TInstallationSources Sources) {
+    Sources.Oil = {49, TSensorTest::AboveTwo};
+    return Sources;
+}
+
+// Codes 1, 11 and 12 give their nominal values and have the pressure-switch and thermostat rule.
+constexpr TInstallationSources WithNominalValues(TInstallationSources Sources) {
+    Sources.GensetCurrentMax = 18;
+    Sources.GensetTcRatio = 17;
+    Sources.GensetVoltageMax = 8;
+    Sources.PressurestatFunction = 9;
+    Sources.ThermostatFunction = 10;
+    return Sources;
+}
+
+constexpr TInstallationSources JaxSources =
+    WithNominalValues(WithOilSensor(WithSupervisionAndTemperature(JaxInputsAndOutputs)));
 // Code 7 has the Q71Jax layout but none of its nominal values.
-constexpr TInstallationSources Jax7Sources{
-    .AuxInputFirst = 25,
-    .AuxInputCount = 5,
-    .AuxInputFunctions = Aux_Input_Functions_Jax,
-    .AuxOutputFirst = 40,
-    .AuxOutputCount = 4,
-    .AuxOutputFunctions = Aux_Output_Functions_Jax,
-    .Oil = {49, TSensorTest::AboveTwo},
-    .Temperature = {45, TSensorTest::NonZero},
-    .MainsSupervision = 16,
-    .MainsVoltageMax = 3,
-};
-
-// Codes 6 and 12 keep the temperature sensor choice at parameter 45 (option list "Desativado",
-// "PT-100"), as the Q71Jax does.
-constexpr TInstallationSources JaxeSources{
-    .AuxInputFirst = 25,
-    .AuxInputCount = 5,
-    .AuxInputFunctions = Aux_Input_Functions_Jax,
-    .AuxOutputFirst = 40,
-    .AuxOutputCount = 4,
-    .AuxOutputFunctions = Aux_Output_Functions_Jax,
-    .Temperature = {45, TSensorTest::NonZero},
-    .MainsSupervision = 16,
-    .GensetCurrentMax = 18,
-    .GensetTcRatio = 17,
-    .GensetVoltageMax = 8,
-    .MainsVoltageMax = 3,
-    .PressurestatFunction = 9,
-    .ThermostatFunction = 10,
-};
-
-constexpr TInstallationSources JaxeQuorSources{
-    .AuxInputFirst = 25,
-    .AuxInputCount = 5,
-    .AuxInputFunctions = Aux_Input_Functions_Jax,
-    .AuxOutputFirst = 40,
-    .AuxOutputCount = 4,
-    .AuxOutputFunctions = Aux_Output_Functions_Jax,
-    .Temperature = {45, TSensorTest::NonZero},
-    .MainsSupervision = 16,
-    .MainsVoltageMax = 3,
-};
+constexpr TInstallationSources Jax7Sources =
+    WithOilSensor(WithSupervisionAndTemperature(JaxInputsAndOutputs));
+constexpr TInstallationSources JaxeSources =
+    WithNominalValues(WithSupervisionAndTemperature(JaxInputsAndOutputs));
+constexpr TInstallationSources JaxeQuorSources = WithSupervisionAndTemperature(JaxInputsAndOutputs);
 
 // The Q71Mirk has one auxiliary input (parameter 24) and one output (parameter 31).
 constexpr TInstallationSources MirkSources{
@@ -236,16 +215,7 @@ constexpr std::array<TModelRow, 15> Rows{{
      .Installation = {.MainsSupervision = 16, .MainsVoltageMax = 3},
      .Logo = Logo::Q71Jaxe},
     {.Code = PC_TEXTS_ONLY_3, .Name = "", .Texts = Texts::A, .Installation = {.MainsVoltageMax = 3}},
-    {.Code = PC_TEXTS_ONLY_4,
-     .Name = "",
-     .Texts = Texts::A,
-     .Installation = {.AuxInputFirst = 25,
-                      .AuxInputCount = 5,
-                      .AuxInputFunctions = Aux_Input_Functions_Jax,
-                      .AuxOutputFirst = 40,
-                      .AuxOutputCount = 4,
-                      .AuxOutputFunctions = Aux_Output_Functions_Jax,
-                      .MainsVoltageMax = 3}},
+    {.Code = PC_TEXTS_ONLY_4, .Name = "", .Texts = Texts::A, .Installation = JaxInputsAndOutputs},
     {.Code = PC_Q71MIRK,
      .Name = "Q71Mirk",
      .Page = Mirk,
