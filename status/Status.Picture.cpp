@@ -4,12 +4,67 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <optional>
 
 struct TPicture::TCache {
     QSvgRenderer Renderer;
     QSize RenderedSize;
     QImage Rendered;
+    // Rendered as it lands on the device at PlacedBox (device pixels), on a transparent image covering
+    // the pixels it touches: drawn again at the same place it is a plain copy, not a resampling.
+    QRectF PlacedBox;
+    QPainter::RenderHints PlacedHints;
+    QImage Placed;
+    // Where each image has a pixel that is not wholly transparent, when that is well under its whole
+    // area (a bezel around an empty middle); nothing when it is not worth a clip.
+    std::optional<std::optional<QRegion>> RenderedVisible;
+    std::optional<std::optional<QRegion>> PlacedVisible;
 };
+
+namespace {
+
+std::optional<QRegion> SparseVisibleRegion(const QImage& Image) {
+    QList<QRect> rects;
+    qint64 area = 0;
+    for (int y = 0; y < Image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+        for (int x = 0; x < Image.width();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < Image.width() && qAlpha(line[x]) != 0)
+                ++x;
+            rects.append(QRect(first, y, x - first, 1));
+            area += x - first;
+        }
+    }
+    if (area * 2 > static_cast<qint64>(Image.width()) * Image.height())
+        return std::nullopt;
+    QRegion region;
+    // Rows of one pixel, each sorted left to right without overlaps: the banded form setRects asks for.
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
+
+// Copies Image with its top left at At; a picture that is mostly transparent is copied only where it
+// is not, since over an animation the blending of its empty middle is most of the work.
+void DrawVisible(QPainter& Painter, const QImage& Image, std::optional<std::optional<QRegion>>& Visible,
+                 const QPointF& At) {
+    if (!Visible)
+        Visible = SparseVisibleRegion(Image);
+    if (!*Visible) {
+        Painter.drawImage(At, Image);
+        return;
+    }
+    Painter.save();
+    Painter.setClipRegion(Visible->value().translated(At.toPoint()), Qt::IntersectClip);
+    Painter.drawImage(At, Image);
+    Painter.restore();
+}
+
+} // namespace
 
 TPicture TPicture::FromSvg(const QString& Path) {
     TPicture picture;
@@ -101,9 +156,41 @@ void TPicture::Draw(QPainter& Painter, const QRectF& Target, TImageWrapMode Mode
     if (FCache->RenderedSize != pixels) {
         FCache->Rendered = ToImage(pixels);
         FCache->RenderedSize = pixels;
+        FCache->RenderedVisible.reset();
     }
-    Painter.save();
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Painter.drawImage(box, FCache->Rendered);
-    Painter.restore();
+    const QTransform device = Painter.deviceTransform();
+    const bool plainCopy = device.type() <= QTransform::TxTranslate &&
+                           Painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                           device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+    const QRectF deviceBox = box.translated(device.dx(), device.dy());
+    const QPointF shift(device.dx(), device.dy());
+    if (plainCopy && deviceBox.size() == QSizeF(pixels) &&
+        deviceBox.topLeft() == QPointF(deviceBox.topLeft().toPoint())) {
+        DrawVisible(Painter, FCache->Rendered, FCache->RenderedVisible, deviceBox.topLeft() - shift);
+        return;
+    }
+    if (!plainCopy || deviceBox.size() == QSizeF(pixels)) {
+        Painter.save();
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        Painter.drawImage(box, FCache->Rendered);
+        Painter.restore();
+        return;
+    }
+    // A box of a fractional size is a resampling of the rendered picture at every repaint (an animated
+    // gauge's bezel over its needle): it is resampled once, the same way, onto a transparent image, and
+    // copied from there with the same pixels.
+    const QRect covered = deviceBox.toAlignedRect();
+    const QPainter::RenderHints hints = Painter.renderHints() | QPainter::SmoothPixmapTransform;
+    if (FCache->PlacedBox != deviceBox || FCache->PlacedHints != hints ||
+        FCache->Placed.size() != covered.size()) {
+        FCache->Placed = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
+        FCache->Placed.fill(Qt::transparent);
+        QPainter placed(&FCache->Placed);
+        placed.setRenderHints(hints);
+        placed.drawImage(deviceBox.translated(-covered.topLeft()), FCache->Rendered);
+        FCache->PlacedBox = deviceBox;
+        FCache->PlacedHints = hints;
+        FCache->PlacedVisible.reset();
+    }
+    DrawVisible(Painter, FCache->Placed, FCache->PlacedVisible, QPointF(covered.topLeft()) - shift);
 }
