@@ -3,8 +3,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct TPicture::TCache {
     QSvgRenderer Renderer;
@@ -16,52 +19,75 @@ struct TPicture::TCache {
     QPainter::RenderHints PlacedHints;
     QImage Placed;
     // Where each image has a pixel that is not wholly transparent, when that is well under its whole
-    // area (a bezel around an empty middle); nothing when it is not worth a clip.
-    std::optional<std::optional<QRegion>> RenderedVisible;
-    std::optional<std::optional<QRegion>> PlacedVisible;
+    // area (a bezel around an empty middle); nothing when it is not worth copying in pieces.
+    std::optional<std::optional<QList<QRect>>> RenderedVisible;
+    std::optional<std::optional<QList<QRect>>> PlacedVisible;
 };
 
 namespace {
 
-std::optional<QRegion> SparseVisibleRegion(const QImage& Image) {
+// Strips of this many rows are covered together: a rounded corner costs a few rectangles, not one per
+// row.
+constexpr int VisibleStripRows = 8;
+
+// Rectangles that cover every pixel of Image that is not wholly transparent (and a few that are), when
+// they cover at most half of it; nothing when the picture is not worth copying in pieces.
+std::optional<QList<QRect>> SparseVisibleRects(const QImage& Image) {
     QList<QRect> rects;
+    QList<std::pair<int, int>> previousRuns;
+    qsizetype previousFirst = 0;
     qint64 area = 0;
-    for (int y = 0; y < Image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+    std::vector<bool> visible(static_cast<std::size_t>(Image.width()));
+    for (int top = 0; top < Image.height(); top += VisibleStripRows) {
+        const int rows = std::min(VisibleStripRows, Image.height() - top);
+        std::fill(visible.begin(), visible.end(), false);
+        for (int y = top; y < top + rows; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+            for (int x = 0; x < Image.width(); ++x)
+                if (qAlpha(line[x]) != 0)
+                    visible[static_cast<std::size_t>(x)] = true;
+        }
+        QList<std::pair<int, int>> runs;
         for (int x = 0; x < Image.width();) {
-            if (qAlpha(line[x]) == 0) {
+            if (!visible[static_cast<std::size_t>(x)]) {
                 ++x;
                 continue;
             }
             const int first = x;
-            while (x < Image.width() && qAlpha(line[x]) != 0)
+            while (x < Image.width() && visible[static_cast<std::size_t>(x)])
                 ++x;
-            rects.append(QRect(first, y, x - first, 1));
-            area += x - first;
+            runs.append({first, x});
+            area += static_cast<qint64>(x - first) * rows;
         }
+        if (!runs.isEmpty() && runs == previousRuns) {
+            // The same columns as the strip above: its rectangles grow down.
+            for (qsizetype i = previousFirst; i < rects.size(); ++i)
+                rects[i].setBottom(top + rows - 1);
+            continue;
+        }
+        previousRuns = runs;
+        previousFirst = rects.size();
+        for (const auto& [first, end] : runs)
+            rects.append(QRect(first, top, end - first, rows));
     }
     if (area * 2 > static_cast<qint64>(Image.width()) * Image.height())
         return std::nullopt;
-    QRegion region;
-    // Rows of one pixel, each sorted left to right without overlaps: the banded form setRects asks for.
-    region.setRects(rects.constData(), static_cast<int>(rects.size()));
-    return region;
+    return rects;
 }
 
 // Copies Image with its top left at At; a picture that is mostly transparent is copied only where it
-// is not, since over an animation the blending of its empty middle is most of the work.
-void DrawVisible(QPainter& Painter, const QImage& Image, std::optional<std::optional<QRegion>>& Visible,
+// is not, since over an animation the blending of its empty middle is most of the work. Each piece is
+// copied by itself: a clip of many pieces would hand the blend of a few dozen rows to Qt's thread pool.
+void DrawVisible(QPainter& Painter, const QImage& Image, std::optional<std::optional<QList<QRect>>>& Visible,
                  const QPointF& At) {
     if (!Visible)
-        Visible = SparseVisibleRegion(Image);
+        Visible = SparseVisibleRects(Image);
     if (!*Visible) {
         Painter.drawImage(At, Image);
         return;
     }
-    Painter.save();
-    Painter.setClipRegion(Visible->value().translated(At.toPoint()), Qt::IntersectClip);
-    Painter.drawImage(At, Image);
-    Painter.restore();
+    for (const QRect& piece : **Visible)
+        Painter.drawImage(At + QPointF(piece.topLeft()), Image, QRectF(piece));
 }
 
 } // namespace
