@@ -31,6 +31,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 // The serial port as the connection's byte channel.
@@ -353,9 +354,16 @@ void TformMain::actConfigExecute() {
 // The serial port
 
 void TformMain::ComPort1RxChar() {
-    const QByteArray bytes = ComPort1.readAll();
-    FConnection.BytesReceived(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+    // A line paced at its speed wakes the program for nearly every byte: read into the stack rather than
+    // into a new array each time. An answer may close the port (the sixth failure).
+    std::array<char, 256> buffer;
+    while (ComPort1.isOpen()) {
+        const qint64 count = ComPort1.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (count <= 0)
+            break;
+        FConnection.BytesReceived(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(buffer.data()), static_cast<std::size_t>(count)));
+    }
 }
 
 void TformMain::ComPort1Error(QSerialPort::SerialPortError error) {

@@ -64,7 +64,10 @@ void TCommandHalf::SetPicture(const TPicture& Picture, TImageWrapMode Mode) {
 
 void TCommandHalf::SetAllowed(bool Allowed) {
     FAllowed = Allowed;
-    setCursor(Allowed ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
+    // Set only when it changes: every call notifies the widget and the window's cursor, at every answer.
+    const Qt::CursorShape shape = Allowed ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
+    if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != shape)
+        setCursor(shape);
     const qreal opacity = Allowed ? 1.0 : 0.25;
     if (opacity != FOpacity) {
         FOpacity = opacity;

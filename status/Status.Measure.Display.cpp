@@ -4,12 +4,17 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+// The line under the value.
+constexpr int LineHeight = 1;
+} // namespace
+
+// The value is placed by hand rather than by a layout: a layout told of every new text would pass the
+// news up through every layout of the panel at every answer, when the value's room has not changed.
 TfraMeasureDisplay::TfraMeasureDisplay(QWidget* Parent) : QWidget(Parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("Layout1"));
-    layout->setContentsMargins(0, 0, 0, 1);
     lblValue = new QLabel(QStringLiteral("---"), this);
     lblValue->setObjectName(QStringLiteral("lblValue"));
     lblValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -19,11 +24,16 @@ TfraMeasureDisplay::TfraMeasureDisplay(QWidget* Parent) : QWidget(Parent) {
     QPalette palette = lblValue->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgba(StatusColors::TextArgb));
     lblValue->setPalette(palette);
-    layout->addWidget(lblValue);
+    FValueMinimum = lblValue->minimumSizeHint();
 }
 
 void TfraMeasureDisplay::SetValue(const QString& Value) {
     lblValue->setText(Value);
+    // The parents' layouts hear of it only when a value needs more (or less) room than the last one.
+    if (const QSize minimum = lblValue->minimumSizeHint(); minimum != FValueMinimum) {
+        FValueMinimum = minimum;
+        updateGeometry();
+    }
 }
 
 QString TfraMeasureDisplay::Text() const {
@@ -32,6 +42,14 @@ QString TfraMeasureDisplay::Text() const {
 
 QSize TfraMeasureDisplay::sizeHint() const {
     return {90, 22};
+}
+
+QSize TfraMeasureDisplay::minimumSizeHint() const {
+    return FValueMinimum + QSize(0, LineHeight);
+}
+
+void TfraMeasureDisplay::resizeEvent(QResizeEvent*) {
+    lblValue->setGeometry(0, 0, width(), std::max(0, height() - LineHeight));
 }
 
 void TfraMeasureDisplay::paintEvent(QPaintEvent*) {

@@ -14,10 +14,13 @@ public:
     QString Text() const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     QLabel* lblValue = nullptr;
+    QSize FValueMinimum;
 };

@@ -87,7 +87,10 @@ void TfraStatusMeasureThreeValues::ShowThree() {
 }
 
 void TfraStatusMeasureThreeValues::ShowFour() {
-    ShowThree();
+    // Not by way of ShowThree: hiding the fourth and showing it again at every answer laid out the whole
+    // window each time.
+    FDisplays[1]->show();
+    FDisplays[2]->show();
     FDisplays[3]->show();
 }
 

@@ -3,13 +3,94 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 struct TPicture::TCache {
     QSvgRenderer Renderer;
     QSize RenderedSize;
     QImage Rendered;
+    // Rendered as it lands on the device at PlacedBox (device pixels), on a transparent image covering
+    // the pixels it touches: drawn again at the same place it is a plain copy, not a resampling.
+    QRectF PlacedBox;
+    QPainter::RenderHints PlacedHints;
+    QImage Placed;
+    // Where each image has a pixel that is not wholly transparent, when that is well under its whole
+    // area (a bezel around an empty middle); nothing when it is not worth copying in pieces.
+    std::optional<std::optional<QList<QRect>>> RenderedVisible;
+    std::optional<std::optional<QList<QRect>>> PlacedVisible;
 };
+
+namespace {
+
+// Strips of this many rows are covered together: a rounded corner costs a few rectangles, not one per
+// row.
+constexpr int VisibleStripRows = 8;
+
+// Rectangles that cover every pixel of Image that is not wholly transparent (and a few that are), when
+// they cover at most half of it; nothing when the picture is not worth copying in pieces.
+std::optional<QList<QRect>> SparseVisibleRects(const QImage& Image) {
+    QList<QRect> rects;
+    QList<std::pair<int, int>> previousRuns;
+    qsizetype previousFirst = 0;
+    qint64 area = 0;
+    std::vector<bool> visible(static_cast<std::size_t>(Image.width()));
+    for (int top = 0; top < Image.height(); top += VisibleStripRows) {
+        const int rows = std::min(VisibleStripRows, Image.height() - top);
+        std::fill(visible.begin(), visible.end(), false);
+        for (int y = top; y < top + rows; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+            for (int x = 0; x < Image.width(); ++x)
+                if (qAlpha(line[x]) != 0)
+                    visible[static_cast<std::size_t>(x)] = true;
+        }
+        QList<std::pair<int, int>> runs;
+        for (int x = 0; x < Image.width();) {
+            if (!visible[static_cast<std::size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < Image.width() && visible[static_cast<std::size_t>(x)])
+                ++x;
+            runs.append({first, x});
+            area += static_cast<qint64>(x - first) * rows;
+        }
+        if (!runs.isEmpty() && runs == previousRuns) {
+            // The same columns as the strip above: its rectangles grow down.
+            for (qsizetype i = previousFirst; i < rects.size(); ++i)
+                rects[i].setBottom(top + rows - 1);
+            continue;
+        }
+        previousRuns = runs;
+        previousFirst = rects.size();
+        for (const auto& [first, end] : runs)
+            rects.append(QRect(first, top, end - first, rows));
+    }
+    if (area * 2 > static_cast<qint64>(Image.width()) * Image.height())
+        return std::nullopt;
+    return rects;
+}
+
+// Copies Image with its top left at At; a picture that is mostly transparent is copied only where it
+// is not, since over an animation the blending of its empty middle is most of the work. Each piece is
+// copied by itself: a clip of many pieces would hand the blend of a few dozen rows to Qt's thread pool.
+void DrawVisible(QPainter& Painter, const QImage& Image, std::optional<std::optional<QList<QRect>>>& Visible,
+                 const QPointF& At) {
+    if (!Visible)
+        Visible = SparseVisibleRects(Image);
+    if (!*Visible) {
+        Painter.drawImage(At, Image);
+        return;
+    }
+    for (const QRect& piece : **Visible)
+        Painter.drawImage(At + QPointF(piece.topLeft()), Image, QRectF(piece));
+}
+
+} // namespace
 
 TPicture TPicture::FromSvg(const QString& Path) {
     TPicture picture;
@@ -101,9 +182,41 @@ void TPicture::Draw(QPainter& Painter, const QRectF& Target, TImageWrapMode Mode
     if (FCache->RenderedSize != pixels) {
         FCache->Rendered = ToImage(pixels);
         FCache->RenderedSize = pixels;
+        FCache->RenderedVisible.reset();
     }
-    Painter.save();
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Painter.drawImage(box, FCache->Rendered);
-    Painter.restore();
+    const QTransform device = Painter.deviceTransform();
+    const bool plainCopy = device.type() <= QTransform::TxTranslate &&
+                           Painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                           device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+    const QRectF deviceBox = box.translated(device.dx(), device.dy());
+    const QPointF shift(device.dx(), device.dy());
+    if (plainCopy && deviceBox.size() == QSizeF(pixels) &&
+        deviceBox.topLeft() == QPointF(deviceBox.topLeft().toPoint())) {
+        DrawVisible(Painter, FCache->Rendered, FCache->RenderedVisible, deviceBox.topLeft() - shift);
+        return;
+    }
+    if (!plainCopy || deviceBox.size() == QSizeF(pixels)) {
+        Painter.save();
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        Painter.drawImage(box, FCache->Rendered);
+        Painter.restore();
+        return;
+    }
+    // A box of a fractional size is a resampling of the rendered picture at every repaint (an animated
+    // gauge's bezel over its needle): it is resampled once, the same way, onto a transparent image, and
+    // copied from there with the same pixels.
+    const QRect covered = deviceBox.toAlignedRect();
+    const QPainter::RenderHints hints = Painter.renderHints() | QPainter::SmoothPixmapTransform;
+    if (FCache->PlacedBox != deviceBox || FCache->PlacedHints != hints ||
+        FCache->Placed.size() != covered.size()) {
+        FCache->Placed = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
+        FCache->Placed.fill(Qt::transparent);
+        QPainter placed(&FCache->Placed);
+        placed.setRenderHints(hints);
+        placed.drawImage(deviceBox.translated(-covered.topLeft()), FCache->Rendered);
+        FCache->PlacedBox = deviceBox;
+        FCache->PlacedHints = hints;
+        FCache->PlacedVisible.reset();
+    }
+    DrawVisible(Painter, FCache->Placed, FCache->PlacedVisible, QPointF(covered.topLeft()) - shift);
 }

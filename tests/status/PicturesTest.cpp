@@ -2,8 +2,11 @@
 #include "Telvaro.Resources.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,47 @@ TEST(Pictures, EveryCompiledPictureLoads) {
         QSvgRenderer renderer(path);
         EXPECT_TRUE(renderer.isValid()) << path.toStdString();
         EXPECT_FALSE(renderer.defaultSize().isEmpty()) << path.toStdString();
+    }
+}
+
+// A picture drawn in a box of a fractional size (a gauge's bezel) keeps the pixels of its rendered image
+// resampled into that box, at the first repaint and at every one after it.
+TEST(Pictures, AFractionalBoxDrawsTheResampledPixels) {
+    InitTelvaroResources();
+    const TPicture bezel = TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::FrameDefault));
+    ASSERT_FALSE(bezel.IsNull());
+    struct TCase {
+        QRectF Box;
+        QPoint Shift;
+        bool Antialiased;
+    };
+    for (const TCase& c :
+         {TCase{{3.3, 2.6, 80.4, 71.7}, {0, 0}, false}, TCase{{0, 0, 85.7, 85.7}, {6, 9}, false},
+          TCase{{1.5, 0.25, 60.5, 90.2}, {2, 3}, true}, TCase{{4, 4, 80, 80}, {1, 1}, false}}) {
+        auto canvas = [] {
+            QImage image(110, 110, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(20, 90, 160));
+            return image;
+        };
+        QImage expected = canvas();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, c.Antialiased);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(c.Shift);
+            const QSize pixels(static_cast<int>(std::ceil(c.Box.width())),
+                               static_cast<int>(std::ceil(c.Box.height())));
+            painter.drawImage(c.Box, bezel.ToImage(pixels));
+        }
+        for (int repaint = 0; repaint < 2; ++repaint) {
+            QImage drawn = canvas();
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing, c.Antialiased);
+            painter.translate(c.Shift);
+            bezel.Draw(painter, c.Box, TImageWrapMode::Stretch);
+            painter.end();
+            EXPECT_EQ(drawn, expected) << c.Box.width() << " x " << c.Box.height() << ", repaint " << repaint;
+        }
     }
 }
 

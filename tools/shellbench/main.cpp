@@ -20,8 +20,16 @@
 
 #include <sys/resource.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,12 +58,21 @@ class TTimedApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool Measuring = false;
+    bool Census = false;
     TEventTimes Answers;
     TEventTimes Repaints;
+    // Events delivered while measuring, per receiver class and event type (--census).
+    std::map<std::pair<QByteArray, int>, long> Counts;
 
     bool notify(QObject* receiver, QEvent* event) override {
         if (!Measuring)
             return QApplication::notify(receiver, event);
+        if (Census) {
+            QByteArray name = receiver->metaObject()->className();
+            if (!receiver->objectName().isEmpty())
+                name += '/' + receiver->objectName().toUtf8();
+            ++Counts[{name, static_cast<int>(event->type())}];
+        }
         const bool answer =
             event->type() == QEvent::MetaCall && receiver->metaObject() == &QObject::staticMetaObject;
         const bool repaint = event->type() == QEvent::UpdateRequest && receiver->isWidgetType();
@@ -167,6 +184,13 @@ int main(int argc, char** argv) {
                       QStringLiteral("Sample the resident memory every n seconds (default: only at the start "
                                      "and the end)."),
                       QStringLiteral("n"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("warmup"),
+                      QStringLiteral("Poll this many seconds after setup before measuring, so the status "
+                                     "screen is built and has drawn once (default 0)."),
+                      QStringLiteral("n"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("census"),
+                      QStringLiteral("Count the events delivered while measuring, per receiver and type, "
+                                     "per answer.")});
     parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the window at the end."),
                       QStringLiteral("png")});
     parser.process(app);
@@ -222,10 +246,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (const int warmup = parser.value(QStringLiteral("warmup")).toInt(); warmup > 0) {
+        QEventLoop warming;
+        QTimer::singleShot(warmup * 1000, &warming, &QEventLoop::quit);
+        warming.exec();
+    }
+
     const std::size_t firstLine = logPath.isEmpty() ? 0 : ReadLog(logPath).size();
     const double cpuAtStart = CpuSeconds();
     wall.restart();
+    app.Census = parser.isSet(QStringLiteral("census"));
     app.Measuring = true;
+    // Under callgrind --collect-atstart=no, only the measured polling is counted.
+    CALLGRIND_TOGGLE_COLLECT;
     std::vector<long> rss{ResidentKb()};
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, &sample, [&] {
@@ -239,6 +272,7 @@ int main(int argc, char** argv) {
     QEventLoop measure;
     QTimer::singleShot(seconds * 1000, &measure, &QEventLoop::quit);
     measure.exec();
+    CALLGRIND_TOGGLE_COLLECT;
     sample.stop();
     app.Measuring = false;
     rss.push_back(ResidentKb());
@@ -250,6 +284,16 @@ int main(int argc, char** argv) {
                 wallSeconds, 100.0 * cpu / wallSeconds, stillPolling ? "yes" : "no", messages);
     app.Answers.Report("answer");
     app.Repaints.Report("repaint");
+    if (app.Census) {
+        const double answers = std::max<double>(1.0, static_cast<double>(app.Answers.Ms.size()));
+        std::vector<std::pair<long, std::pair<QByteArray, int>>> rows;
+        for (const auto& [key, count] : app.Counts)
+            rows.push_back({count, key});
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [count, key] : rows)
+            std::printf("census %8.2f-per-answer %6ld type-%-4d %s\n", static_cast<double>(count) / answers,
+                        count, key.second, key.first.constData());
+    }
     // The first sample is taken once polling runs, before the screens have drawn everything once (and
     // filled their picture caches); the growth is counted from the first sample after that, one
     // sampling period in, when there is one.
