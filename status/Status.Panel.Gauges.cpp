@@ -736,7 +736,9 @@ QWidget* TfraStatusPanelGauge::BuildRightColumn() {
                                         const char* labelName, const QString& accessible) {
         auto* box = new QWidget(rows);
         box->setObjectName(QString::fromLatin1(name));
-        box->setFixedHeight(RowHeight);
+        // The column's width is fixed, so the row can be too: a reading's new text then stops at its row
+        // instead of laying out the whole window at every answer.
+        box->setFixedSize(RightColumnWidth, RowHeight);
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(8, 2, 8, 2);
         boxLayout->setSpacing(10);
