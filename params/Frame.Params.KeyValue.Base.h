@@ -60,7 +60,6 @@ public:
     // A rule of the row's group disables the whole row (an auxiliary input without a function has no
     // logic or time limit to edit). It is no lock: an import still fills the row.
     void SetDisabledByRule(bool Disabled);
-    bool IsDisabledByRule() const { return FDisabledByRule; }
 
     QWidget* lytKey;
     TfraKeyBase* fraKeyBase;

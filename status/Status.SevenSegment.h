@@ -30,7 +30,6 @@ public:
     void SetValue(std::uint32_t Value);
     std::uint32_t Value() const { return FValue; }
     void SetColors(QRgb Segment, QRgb Face);
-    QRgb SegmentColor() const { return FSegment; }
 
     // The digits as shown, blanks as spaces.
     QString Text() const;
