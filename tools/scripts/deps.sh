@@ -5,7 +5,7 @@ TELVARO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libqt6svg6 libgl-dev
   libmodbus-dev socat libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core procps clang-format
+  fonts-dejavu-core procps clang-format qt6-translations-l10n
 )
 
 telvaro_install_deps() {
