@@ -15,6 +15,7 @@ namespace {
 constexpr int DefaultTimeout = 10000;
 constexpr char UserAgent[] = "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0";
 constexpr char TimeoutText[] = "O servidor de atualização não respondeu a tempo.";
+constexpr char FailureText[] = "Não foi possível verificar se há atualização.";
 
 QUrl& UrlOverride() {
     static QUrl url;
@@ -97,22 +98,48 @@ TUpdateCheck::TUpdateCheck(QWidget* parent, QWidget* fallback)
     FLimit->start(UpdateCheckTimeout());
 }
 
+QString UpdateFailureMessage(QNetworkReply::NetworkError error, int httpStatus, const QString& host,
+                             const QString& systemText) {
+    QString reason;
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        reason = QString::fromUtf8(TimeoutText);
+        break;
+    case QNetworkReply::HostNotFoundError:
+        reason = QStringLiteral("O servidor de atualização (%1) não foi encontrado. Verifique a conexão com a "
+                                "internet.")
+                     .arg(host);
+        break;
+    case QNetworkReply::ConnectionRefusedError:
+        reason = QStringLiteral("O servidor de atualização (%1) recusou a conexão.").arg(host);
+        break;
+    default:
+        if (httpStatus >= 400)
+            reason = QStringLiteral("O servidor de atualização respondeu com o erro HTTP %1.").arg(httpStatus);
+        else
+            reason = systemText;
+        break;
+    }
+    return QString::fromUtf8(FailureText) + QLatin1Char('\n') + reason;
+}
+
 void TUpdateCheck::OnReplyFinished() {
-    QString failure;
-    QString message = QString::fromUtf8(NoUpdateText);
+    // A check that got no answer says so; it cannot tell whether there is an update.
+    QString message;
     if (FTimedOut)
-        failure = QString::fromUtf8(TimeoutText);
+        message = UpdateFailureMessage(QNetworkReply::TimeoutError, 0, FUrl.host(), QString());
     else if (FReply->error() != QNetworkReply::NoError)
-        failure = FReply->errorString();
+        message = UpdateFailureMessage(FReply->error(),
+                                       FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                       FUrl.host(), FReply->errorString());
     else
         message = UpdateAnswerMessage(QString::fromUtf8(FReply->readAll()), LocalVersion(), WebSite(FUrl));
 
-    // The limit must not abort a reply that has ended while the boxes below are open.
+    // The limit must not abort a reply that has ended while the box below is open.
     FLimit->stop();
 
     ShowMessage(MessageParent(), message);
-    if (!failure.isEmpty())
-        ShowMessage(MessageParent(), failure);
     emit Finished();
     deleteLater();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 class QWidget;
 
@@ -36,6 +36,11 @@ inline constexpr char NoUpdateText[] = "Não há nenhuma atualização";
 
 // The message for an answer of the server, given the local version and the web site to name.
 QString UpdateAnswerMessage(const QString& answer, const TVersion& local, const QString& webSite);
+
+// The one message of a check that got no usable answer: that the check failed, and why (the time limit
+// passed, the server was not found or refused, its HTTP error, else the system's text).
+QString UpdateFailureMessage(QNetworkReply::NetworkError error, int httpStatus, const QString& host,
+                             const QString& systemText);
 
 // Address asked by the check (the build setting TELVARO_UPDATE_URL unless a test set another) and its
 // time limit in milliseconds. An empty address or a limit of 0 or less brings back the default.

@@ -1,3 +1,4 @@
+#include "App.Translation.h"
 #include "Status.AnimationClock.h"
 #include "Telvaro.Resources.h"
 #include "uMain.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallQtTranslations();
     InitTelvaroResources();
     UseAnimationClock();
     TformMain window;

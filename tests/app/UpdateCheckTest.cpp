@@ -119,27 +119,39 @@ TEST_F(UpdateCheck, SameOlderOrUnreadableAnswersFindNoUpdate) {
     }
 }
 
-TEST_F(UpdateCheck, AServerErrorFindsNoUpdateAndIsTold) {
-    Server.Answer(404, "Telvaro:99.0.0");
-    const QStringList texts = Run();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], NoUpdate);
-    EXPECT_FALSE(texts[1].isEmpty());
-}
-
-TEST_F(UpdateCheck, NoServerFindsNoUpdateAndIsTold) {
-    Server.Close();
-    const QStringList texts = Run();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], NoUpdate);
-    EXPECT_FALSE(texts[1].isEmpty());
+// A check without an answer never claims there is no update: one message says it failed, and why.
+TEST_F(UpdateCheck, AFailedCheckIsToldOnceAsAFailure) {
+    const QString failed = QStringLiteral("Não foi possível verificar se há atualização.\n");
+    const QString host = QStringLiteral("127.0.0.1");
+    {
+        Server.Answer(404, "Telvaro:99.0.0");
+        EXPECT_EQ(Run(),
+                  QStringList{failed + QStringLiteral("O servidor de atualização respondeu com o erro HTTP 404.")});
+    }
+    {
+        Messages.Messages.clear();
+        Server.Close();
+        EXPECT_EQ(Run(), QStringList{failed + QStringLiteral("O servidor de atualização (%1) recusou a conexão.")
+                                                  .arg(host)});
+    }
 }
 
 TEST_F(UpdateCheck, ASilentServerIsGivenUpAtTheTimeLimit) {
     SetUpdateCheckTimeout(200);
     Server.Hold();
-    EXPECT_EQ(Run(),
-              (QStringList{NoUpdate, QStringLiteral("O servidor de atualização não respondeu a tempo.")}));
+    EXPECT_EQ(Run(), QStringList{QStringLiteral("Não foi possível verificar se há atualização.\nO servidor de "
+                                                "atualização não respondeu a tempo.")});
+}
+
+TEST(UpdateFailure, NamesTheReasonInPortuguese) {
+    const QString failed = QStringLiteral("Não foi possível verificar se há atualização.\n");
+    EXPECT_EQ(UpdateFailureMessage(QNetworkReply::HostNotFoundError, 0, QStringLiteral("atualiza.example"),
+                                   QStringLiteral("Host atualiza.example not found")),
+              failed + QStringLiteral("O servidor de atualização (atualiza.example) não foi encontrado. "
+                                      "Verifique a conexão com a internet."));
+    EXPECT_EQ(UpdateFailureMessage(QNetworkReply::SslHandshakeFailedError, 0, QStringLiteral("x"),
+                                   QStringLiteral("texto do sistema")),
+              failed + QStringLiteral("texto do sistema"));
 }
 
 TEST_F(UpdateCheck, AnAnswerAfterTheDialogClosedIsShownOverTheWindow) {
