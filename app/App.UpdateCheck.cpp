@@ -107,16 +107,18 @@ QString UpdateFailureMessage(QNetworkReply::NetworkError error, int httpStatus, 
         reason = QString::fromUtf8(TimeoutText);
         break;
     case QNetworkReply::HostNotFoundError:
-        reason = QStringLiteral("O servidor de atualização (%1) não foi encontrado. Verifique a conexão com a "
-                                "internet.")
-                     .arg(host);
+        reason =
+            QStringLiteral("O servidor de atualização (%1) não foi encontrado. Verifique a conexão com a "
+                           "internet.")
+                .arg(host);
         break;
     case QNetworkReply::ConnectionRefusedError:
         reason = QStringLiteral("O servidor de atualização (%1) recusou a conexão.").arg(host);
         break;
     default:
         if (httpStatus >= 400)
-            reason = QStringLiteral("O servidor de atualização respondeu com o erro HTTP %1.").arg(httpStatus);
+            reason =
+                QStringLiteral("O servidor de atualização respondeu com o erro HTTP %1.").arg(httpStatus);
         else
             reason = systemText;
         break;

@@ -6,6 +6,7 @@ target_sources(telvaro_app_parts PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/App.Messages.h ${CMAKE_CURRENT_LIST_DIR}/App.Messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/App.Settings.h ${CMAKE_CURRENT_LIST_DIR}/App.Settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/App.Translation.h ${CMAKE_CURRENT_LIST_DIR}/App.Translation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/App.WindowGeometry.h ${CMAKE_CURRENT_LIST_DIR}/App.WindowGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/App.UpdateCheck.h ${CMAKE_CURRENT_LIST_DIR}/App.UpdateCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ufrmConfig.h ${CMAKE_CURRENT_LIST_DIR}/ufrmConfig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zelk.ksTypes.h ${CMAKE_CURRENT_LIST_DIR}/zelk.ksTypes.cpp

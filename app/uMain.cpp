@@ -2,6 +2,7 @@
 
 #include "App.Messages.h"
 #include "App.Settings.h"
+#include "App.WindowGeometry.h"
 #include "Controller.Models.h"
 #include "Controller.Version.h"
 #include "Frame.Params.Controller.Base.h"
@@ -72,7 +73,7 @@ TformMain::TformMain(QWidget* parent)
     BindConnection();
     ReadSettings();
     UpdateActions();
-    resize(1100, 860);
+    resize(MainWindowDesignSize);
 }
 
 TformMain::~TformMain() {

@@ -104,6 +104,12 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
         EXPECT_GT(window->GaugeScreen()->UpdateCount(), 0);
     }
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+
+    // Every tab of this controller holds in a small laptop's window: what does not fit scrolls.
+    window->resize(1024, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(1024, 700))
+        << "smallest " << window->minimumSizeHint().width() << "x" << window->minimumSizeHint().height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,

@@ -125,22 +125,25 @@ TEST_F(UpdateCheck, AFailedCheckIsToldOnceAsAFailure) {
     const QString host = QStringLiteral("127.0.0.1");
     {
         Server.Answer(404, "Telvaro:99.0.0");
-        EXPECT_EQ(Run(),
-                  QStringList{failed + QStringLiteral("O servidor de atualização respondeu com o erro HTTP 404.")});
+        EXPECT_EQ(
+            Run(),
+            QStringList{failed + QStringLiteral("O servidor de atualização respondeu com o erro HTTP 404.")});
     }
     {
         Messages.Messages.clear();
         Server.Close();
-        EXPECT_EQ(Run(), QStringList{failed + QStringLiteral("O servidor de atualização (%1) recusou a conexão.")
-                                                  .arg(host)});
+        EXPECT_EQ(Run(),
+                  QStringList{failed +
+                              QStringLiteral("O servidor de atualização (%1) recusou a conexão.").arg(host)});
     }
 }
 
 TEST_F(UpdateCheck, ASilentServerIsGivenUpAtTheTimeLimit) {
     SetUpdateCheckTimeout(200);
     Server.Hold();
-    EXPECT_EQ(Run(), QStringList{QStringLiteral("Não foi possível verificar se há atualização.\nO servidor de "
-                                                "atualização não respondeu a tempo.")});
+    EXPECT_EQ(Run(),
+              QStringList{QStringLiteral("Não foi possível verificar se há atualização.\nO servidor de "
+                                         "atualização não respondeu a tempo.")});
 }
 
 TEST(UpdateFailure, NamesTheReasonInPortuguese) {
