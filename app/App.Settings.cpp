@@ -304,3 +304,36 @@ bool ApplySerialSettings(const TSerialSettings& serial, QSerialPort& port) {
     ok = port.setFlowControl(serial.FlowControl) && ok;
     return ok;
 }
+
+QString SerialOpenFailureText(const QString& port, QSerialPort::SerialPortError error,
+                              const QString& systemText, bool writable) {
+    QString reason;
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        reason = QStringLiteral("o dispositivo não existe (o adaptador está conectado?).");
+        break;
+    case QSerialPort::PermissionError:
+        reason = writable ? QStringLiteral("está em uso por outro programa.")
+                          : QStringLiteral("permissão negada. Inclua seu usuário no grupo dialout "
+                                           "(sudo usermod -aG dialout $USER) e entre de novo na sessão.");
+        break;
+    case QSerialPort::UnsupportedOperationError:
+        // The system cannot set a line on it (ENOTTY): a plain file, /dev/null and the like.
+        reason = QStringLiteral("não é uma porta serial.");
+        break;
+    case QSerialPort::NoError:
+        reason = QStringLiteral("a configuração da linha não foi aceita.");
+        break;
+    default:
+        reason = systemText + QLatin1Char('.');
+        break;
+    }
+    return QStringLiteral("A porta serial configurada não pôde ser aberta. Configure uma porta válida\n"
+                          "Porta %1: %2")
+        .arg(port, reason);
+}
+
+QString SerialOpenFailureText(const QString& port, const QSerialPort& opened) {
+    const QFileInfo device(port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port);
+    return SerialOpenFailureText(port, opened.error(), opened.errorString(), device.isWritable());
+}

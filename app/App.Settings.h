@@ -98,3 +98,11 @@ bool SaveStartupSettings(const QString& iniPath, const TSerialSettings& serial, 
 // Sets every line setting of `port` (to be called before it is opened). Returns false when the port
 // refused one, and then the port's own error tells which.
 bool ApplySerialSettings(const TSerialSettings& serial, QSerialPort& port);
+
+// The message when the port cannot be opened: the fixed text, then a line naming the port and why it
+// failed, from the port's error, the system's words for it, and whether the device file may be written
+// (a writable device refused with a permission error is held by another program, not barred to the user).
+QString SerialOpenFailureText(const QString& port, QSerialPort::SerialPortError error,
+                              const QString& systemText, bool writable);
+// The same for the configured port name, whose open by `opened` has just failed.
+QString SerialOpenFailureText(const QString& port, const QSerialPort& opened);

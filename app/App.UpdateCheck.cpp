@@ -129,19 +129,22 @@ QString UpdateFailureMessage(QNetworkReply::NetworkError error, int httpStatus, 
 void TUpdateCheck::OnReplyFinished() {
     // A check that got no answer says so; it cannot tell whether there is an update.
     QString message;
-    if (FTimedOut)
+    TMessageKind kind = TMessageKind::Warning;
+    if (FTimedOut) {
         message = UpdateFailureMessage(QNetworkReply::TimeoutError, 0, FUrl.host(), QString());
-    else if (FReply->error() != QNetworkReply::NoError)
+    } else if (FReply->error() != QNetworkReply::NoError) {
         message = UpdateFailureMessage(FReply->error(),
                                        FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                                        FUrl.host(), FReply->errorString());
-    else
+    } else {
         message = UpdateAnswerMessage(QString::fromUtf8(FReply->readAll()), LocalVersion(), WebSite(FUrl));
+        kind = TMessageKind::Information;
+    }
 
     // The limit must not abort a reply that has ended while the box below is open.
     FLimit->stop();
 
-    ShowMessage(MessageParent(), message);
+    ShowMessage(MessageParent(), message, kind);
     emit Finished();
     deleteLater();
 }

@@ -294,10 +294,13 @@ void TformMain::actConnectExecute() {
         return;
     }
     // Every line setting is in place before the port opens.
-    if (!ApplySerialSettings(FSerialSettings, ComPort1) || !ComPort1.open(QIODevice::ReadWrite)) {
+    const bool applied = ApplySerialSettings(FSerialSettings, ComPort1);
+    if (!applied || !ComPort1.open(QIODevice::ReadWrite)) {
+        const QString text =
+            applied ? SerialOpenFailureText(FSerialSettings.Port, ComPort1)
+                    : SerialOpenFailureText(FSerialSettings.Port, QSerialPort::NoError, {}, true);
         ComPort1.clearError();
-        ShowMessage(this, QStringLiteral(
-                              "A porta serial configurada não pôde ser aberta. Configure uma porta válida"));
+        ShowMessage(this, text);
         actConfigExecute();
         return;
     }
@@ -317,6 +320,8 @@ void TformMain::actDisconnectExecute() {
 }
 
 void TformMain::ConnectionEnded() {
+    // A question about the connection cannot be answered any more.
+    CloseConnectionBoxes();
     ShowOnlinePage(false);
     FreeConnectionScreens();
     TabControlOnline->blockSignals(true);

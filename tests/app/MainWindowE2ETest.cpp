@@ -1,5 +1,6 @@
 // The real main window against the controller simulator on a pty pair: the whole connection sequence,
 // polling, failures and reconnects, checked in the simulator's request log.
+#include "ModalBox.h"
 #include "ShellE2EFixture.h"
 #include "Status.Panel.Gauges.h"
 
@@ -220,6 +221,35 @@ TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
     ShowTab("TabItemParams");
     SetInputPasswordHook(previous);
     EXPECT_EQ(asked, 1);
+}
+
+// The line drops while a question about the connection is open: the box closes as a No, nothing is
+// sent, and the failure is told once.
+TEST_F(MainWindowFixture, QuestionsAboutTheConnectionCloseWhenTheLineDrops) {
+    Start(QStringLiteral("orvane200.txt"));
+    ASSERT_TRUE(WaitForRequests(8, 8000));
+    const QString failure = QStringLiteral("Ocorreu uma falha na comunicação e a conexão será fechada.");
+    bool leftOpen = false;
+    const auto unplugWhileAsked = [&](QDialog*) { simulator.Unplug(); };
+    WhenBoxOpens(unplugWhileAsked, leftOpen);
+    const std::size_t before = simulator.Requests().size();
+    window->actSendDateTimeExecute();
+    EXPECT_FALSE(leftOpen) << "the clock question stayed open";
+    ASSERT_TRUE(WaitForMessage(failure, 3000));
+    const auto sent = RequestsFrom(before);
+    EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const Request& r) { return r.function == 16; }));
+
+    ASSERT_TRUE(simulator.Replug());
+    window->SerialSettings().Port = simulator.ProgramPort();
+    messages.Messages.clear();
+    window->actConnectExecute();
+    ASSERT_TRUE(WaitForRequests(simulator.Requests().size() + 8, 8000));
+    WhenBoxOpens(unplugWhileAsked, leftOpen);
+    ShowTab("TabItemParams");
+    EXPECT_FALSE(leftOpen) << "the password box stayed open";
+    ASSERT_TRUE(WaitForMessage(failure, 3000));
+    EXPECT_EQ(CountMessages(failure), 1);
+    EXPECT_FALSE(window->IsOnlinePageShown());
 }
 
 TEST_F(MainWindowFixture, UnservedProductCodeDisconnectsWithItsCode) {

@@ -329,3 +329,63 @@ TEST(SerialLine, EverySettingReachesThePortBeforeOpening) {
     EXPECT_EQ(port.stopBits(), QSerialPort::TwoStop);
     EXPECT_EQ(port.flowControl(), QSerialPort::SoftwareControl);
 }
+
+namespace {
+
+const QString OpenFailure =
+    QStringLiteral("A porta serial configurada não pôde ser aberta. Configure uma porta válida\n");
+
+} // namespace
+
+// Each way an open fails names the port and what the user can do about it.
+TEST(SerialOpenFailure, NamesThePortAndTheReason) {
+    const QString dialout =
+        QStringLiteral("Porta /dev/ttyUSB0: permissão negada. Inclua seu usuário no grupo "
+                       "dialout (sudo usermod -aG dialout $USER) e entre de novo na sessão.");
+    const struct {
+        QSerialPort::SerialPortError Error;
+        bool Writable;
+        QString Line;
+    } cases[] = {
+        {QSerialPort::PermissionError, false, dialout},
+        {QSerialPort::PermissionError, true,
+         QStringLiteral("Porta /dev/ttyUSB0: está em uso por outro programa.")},
+        {QSerialPort::DeviceNotFoundError, false,
+         QStringLiteral("Porta /dev/ttyUSB0: o dispositivo não existe (o adaptador está conectado?).")},
+        {QSerialPort::UnsupportedOperationError, true,
+         QStringLiteral("Porta /dev/ttyUSB0: não é uma porta serial.")},
+        {QSerialPort::NoError, true,
+         QStringLiteral("Porta /dev/ttyUSB0: a configuração da linha não foi aceita.")},
+        {QSerialPort::ResourceError, true, QStringLiteral("Porta /dev/ttyUSB0: Input/output error.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SerialOpenFailureText(QStringLiteral("/dev/ttyUSB0"), c.Error,
+                                        QStringLiteral("Input/output error"), c.Writable),
+                  OpenFailure + c.Line)
+            << c.Line.toStdString();
+}
+
+// The same texts from the system's own refusals of a real open.
+TEST(SerialOpenFailure, RealDevicesThatAreNoSerialPort) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString plain = folder.filePath(QStringLiteral("plain"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString missing = folder.filePath(QStringLiteral("ttyUSB9"));
+    const struct {
+        QString Port;
+        QString Reason;
+    } cases[] = {
+        {QStringLiteral("/dev/null"), QStringLiteral("não é uma porta serial.")},
+        {plain, QStringLiteral("não é uma porta serial.")},
+        {missing, QStringLiteral("o dispositivo não existe (o adaptador está conectado?).")},
+    };
+    for (const auto& c : cases) {
+        QSerialPort port(c.Port);
+        ASSERT_FALSE(port.open(QIODevice::ReadWrite)) << c.Port.toStdString();
+        EXPECT_EQ(SerialOpenFailureText(c.Port, port).toStdString(),
+                  (OpenFailure + QStringLiteral("Porta %1: %2").arg(c.Port, c.Reason)).toStdString());
+    }
+}

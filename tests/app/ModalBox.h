@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// Runs `act` on the first modal box once it is open, for tests that let the real box open. A box still
+// open five seconds later is closed and `leftOpen` set, so a box that fails to close cannot hang the test.
+inline void WhenBoxOpens(std::function<void(QDialog*)> act, bool& leftOpen) {
+    auto* poll = new QTimer(qApp);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, started, act = std::move(act), &leftOpen] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (started->elapsed() > 5000)
+                poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        QTimer::singleShot(5000, box, [box, &leftOpen] {
+            leftOpen = true;
+            box->reject();
+        });
+        act(box);
+    });
+    poll->start(10);
+}
