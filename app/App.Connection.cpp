@@ -2,6 +2,9 @@
 
 #include "Controller.Models.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +37,10 @@ const QString ReadRefused =
     QStringLiteral("O controlador recusou a leitura do registrador %1 (%2). A conexão foi fechada.");
 const QString Waiting = QStringLiteral("Aguarde...");
 const QString ReadingParameters = QStringLiteral("Lendo parâmetros");
+const QString NoAnswerLine = QStringLiteral("Porta %1, %2 bps, endereço %3.");
+const QString NoAnswerAddressLine = QStringLiteral("Endereço %1.");
+const QString ReadBackMismatchLine = QStringLiteral("Parâmetros que diferem do que foi enviado: %1.");
+const QString Retrying = QStringLiteral("Tentativa %1/%2");
 } // namespace ShellTexts
 
 // ---------------------------------------------------------------------------------------------------------
@@ -183,7 +190,7 @@ void TShellConnection::Connect(IByteChannel& Channel) {
 
 void TShellConnection::Disconnect() {
     const bool wasConnected = FChannel != nullptr;
-    FCommunication_Attempts = 0;
+    ResetCommunicationAttempts();
     FConnectionState = CS_OFFLINE;
     FCurrentThread.Terminate();
     Timer1->Stop();
@@ -223,7 +230,46 @@ void TShellConnection::LineFailed() {
 }
 
 void TShellConnection::NoAnswerDisconnect() {
-    EndConnection(ShellTexts::NoAnswer);
+    EndConnection(NoAnswerText());
+}
+
+void TShellConnection::SetLineDescription(const QString& Port, qint32 BaudRate) {
+    FLinePort = Port;
+    FLineBaudRate = BaudRate;
+}
+
+QString TShellConnection::NoAnswerText() const {
+    const int address = ServerAddress();
+    const QString line = FLinePort.isEmpty()
+                             ? ShellTexts::NoAnswerAddressLine.arg(address)
+                             : ShellTexts::NoAnswerLine.arg(FLinePort).arg(FLineBaudRate).arg(address);
+    return ShellTexts::NoAnswer + QLatin1Char('\n') + line;
+}
+
+// Names the first few parameters whose value read back is not the one sent: "12 (Name)".
+QString TShellConnection::ReadBackMismatchText(const std::vector<std::uint16_t>& Values) const {
+    constexpr int Named = 5;
+    QStringList names;
+    int more = 0;
+    for (std::size_t i = 0; i < std::max(Values.size(), FSendTList.size()); ++i) {
+        if (i < Values.size() && i < FSendTList.size() && Values[i] == FSendTList[i])
+            continue;
+        if (names.size() == Named) {
+            ++more;
+            continue;
+        }
+        const QString name = ParameterName ? ParameterName(i) : QString();
+        names << (name.isEmpty() ? QString::number(i + 1) : QStringLiteral("%1 (%2)").arg(i + 1).arg(name));
+    }
+    QString list = names.join(QStringLiteral(", "));
+    if (more > 0)
+        list += QStringLiteral(" e mais %1").arg(more);
+    return ShellTexts::ReadBackMismatch + QLatin1Char('\n') + ShellTexts::ReadBackMismatchLine.arg(list);
+}
+
+void TShellConnection::ResetCommunicationAttempts() {
+    if (std::exchange(FCommunication_Attempts, 0) > 0 && OnRetrying)
+        OnRetrying(0, FTimings.FailuresToDisconnect);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -441,8 +487,11 @@ void TShellConnection::BytesReceived(std::span<const std::uint8_t> Bytes) {
 
 bool TShellConnection::CountFailure(TFailure Failure, const QString& RefusalText) {
     ++FCommunication_Attempts;
-    if (FCommunication_Attempts < FTimings.FailuresToDisconnect)
+    if (FCommunication_Attempts < FTimings.FailuresToDisconnect) {
+        if (OnRetrying)
+            OnRetrying(FCommunication_Attempts + 1, FTimings.FailuresToDisconnect);
         return true;
+    }
     StopLoadingOverlay();
     switch (Failure) {
     case TFailure::NoAnswer:
@@ -512,6 +561,7 @@ void TShellConnection::ZelkModbusClient1ReadHoldingRegisters(std::uint16_t Start
         FReadBackDue = false;
         ApplyReadBackExceptions(values);
         const bool same = FSendTList == values;
+        const QString mismatch = same ? QString() : ReadBackMismatchText(values);
         FSendTList.clear();
         if (!same) {
             StopLoadingOverlay();
@@ -520,7 +570,7 @@ void TShellConnection::ZelkModbusClient1ReadHoldingRegisters(std::uint16_t Start
             FConnectionState = CS_GET_STATUS_SMALL;
             RestartPolling();
             SendNextHeld();
-            PostMessage(ShellTexts::ReadBackMismatch);
+            PostMessage(mismatch);
             return;
         }
     }

@@ -97,6 +97,14 @@ extern const QString UnservedProduct;
 extern const QString ReadRefused;
 extern const QString Waiting;
 extern const QString ReadingParameters;
+// The line under "Não há resposta do controlador". Arguments: the port, the speed, the address.
+extern const QString NoAnswerLine;
+// Arguments: the address.
+extern const QString NoAnswerAddressLine;
+// The line under "Leitura incorreta". Argument: the parameters that differ.
+extern const QString ReadBackMismatchLine;
+// The overlay while a request is asked again. Arguments: this attempt, the last attempt.
+extern const QString Retrying;
 } // namespace ShellTexts
 
 // The connection to one controller, without widgets: the connection states, polling, the one request on
@@ -126,6 +134,8 @@ public:
     void SendCommand(TDeviceCommand Command);
     // Writes the PC's date and time to the controller's clock (the user has confirmed).
     void SendDateTime();
+    // The line in use, named in the message when the controller does not answer.
+    void SetLineDescription(const QString& Port, qint32 BaudRate);
     // Reads the parameter values again under the overlay; nothing before the limits are known.
     void DownloadParameters();
     // Writes the parameter values; the re-read that follows is compared with them.
@@ -141,6 +151,12 @@ public:
     std::function<void(const QString& Text)> OnMessage;
     // The loading overlay: shown (modal) with a text, or hidden.
     std::function<void(bool Shown, const QString& Text)> OnLoadingOverlay;
+    // A request went unanswered and is asked again: this is attempt `Attempt` of `Limit`; 0 when an answer
+    // has come and the asking is over (also when the connection ends).
+    std::function<void(int Attempt, int Limit)> OnRetrying;
+    // The name of parameter `Index` (0 for the first of the block), to name those a read-back finds
+    // different; empty when unknown.
+    std::function<QString(std::size_t Index)> ParameterName;
     // Setup is over: the online page is shown.
     std::function<void()> OnOnline;
     // The connection has ended; the view frees the screens of this connection and shows the offline page.
@@ -192,7 +208,9 @@ private:
     void RestartPolling();
     void UpdatePollingTimer();
     bool PollingRuns() const;
-    void ResetCommunicationAttempts() { FCommunication_Attempts = 0; }
+    void ResetCommunicationAttempts();
+    QString NoAnswerText() const;
+    QString ReadBackMismatchText(const std::vector<std::uint16_t>& Values) const;
     void StartLoadingOverlay(const QString& Text);
     void StopLoadingOverlay();
     void NoAnswerDisconnect();
@@ -248,6 +266,8 @@ private:
     bool FReadBackDue = false;
     TProductCode FUnroutableCode = 0;
     int FCommunication_Attempts = 0;
+    QString FLinePort;
+    qint32 FLineBaudRate = 0;
     bool FHasValidPassword = false;
     bool FHasCheckedPassword = false;
     bool FHasMinAndMaxValues = false;

@@ -6,6 +6,7 @@
 #include "Controller.Models.h"
 #include "Controller.Version.h"
 #include "Frame.Params.Controller.Base.h"
+#include "Frame.Params.KeyValue.Base.h"
 #include "Params.Pages.h"
 #include "Provolt.Controller.Registers.h"
 #include "Status.Panel.Gauges.h"
@@ -80,6 +81,8 @@ TformMain::~TformMain() {
     // The connection's callbacks reach the widgets; none may run while they go.
     FConnection.OnDisconnected = nullptr;
     FConnection.OnLoadingOverlay = nullptr;
+    FConnection.OnRetrying = nullptr;
+    FConnection.ParameterName = nullptr;
     FConnection.Disconnect();
 }
 
@@ -208,6 +211,15 @@ void TformMain::BindConnection() {
     FConnection.OnLoadingOverlay = [this](bool shown, const QString& text) {
         ShowLoadingOverlay(shown, text);
     };
+    FConnection.OnRetrying = [this](int attempt, int limit) { ShowRetrying(attempt, limit); };
+    // A parameter is named by its row's caption on the page.
+    FConnection.ParameterName = [this](std::size_t index) {
+        const auto* row = FFrameParamsController
+                              ? dynamic_cast<const TfraKeyValueBase*>(
+                                    FFrameParamsController->RegisterEditor(static_cast<int>(index) + 1))
+                              : nullptr;
+        return row && row->fraKeyBase ? row->fraKeyBase->lblKey->text().simplified() : QString();
+    };
     FConnection.OnOnline = [this] { ShowOnlinePage(true); };
     FConnection.OnDisconnected = [this] { ConnectionEnded(); };
     FConnection.OnVersion = [this](const TController_Version& version) { ShowVersion(version); };
@@ -263,11 +275,26 @@ void TformMain::ShowOnlinePage(bool online) {
 }
 
 void TformMain::ShowLoadingOverlay(bool shown, const QString& text) {
+    FLoadingShown = shown;
+    FLoadingText = text;
     ksLoadingIndicator1->HideLoading();
     if (!shown)
         return;
     ksLoadingIndicator1->SetIsModal(true);
     ksLoadingIndicator1->LoadingText().SetText(text);
+    ksLoadingIndicator1->ShowLoading();
+}
+
+// While a silent controller is asked again the overlay says so; it takes clicks only when the loading it
+// stands over does, so the user can still disconnect.
+void TformMain::ShowRetrying(int attempt, int limit) {
+    if (attempt <= 0) {
+        ShowLoadingOverlay(FLoadingShown, FLoadingText);
+        return;
+    }
+    ksLoadingIndicator1->HideLoading();
+    ksLoadingIndicator1->SetIsModal(FLoadingShown);
+    ksLoadingIndicator1->LoadingText().SetText(ShellTexts::Retrying.arg(attempt).arg(limit));
     ksLoadingIndicator1->ShowLoading();
 }
 
@@ -305,6 +332,7 @@ void TformMain::actConnectExecute() {
         return;
     }
     // Linux raises both lines on open; an RS-485 adapter keyed by RTS would hold the bus.
+    FConnection.SetLineDescription(FSerialSettings.Port, FSerialSettings.BaudRate);
     ComPort1.setDataTerminalReady(false);
     ComPort1.setRequestToSend(false);
     ComPort1.clear();

@@ -78,6 +78,7 @@ private:
     void UpdateActions();
     void ShowOnlinePage(bool online);
     void ShowLoadingOverlay(bool shown, const QString& text);
+    void ShowRetrying(int attempt, int limit);
 
     // Serial port events.
     void ComPort1RxChar();
@@ -126,6 +127,9 @@ private:
     QLabel* lblSerialNumberValue = nullptr;
     TfraStatusPanelGauge* fraStatusPanelGauge = nullptr;
     TZelkksLoadingIndicator* ksLoadingIndicator1 = nullptr;
+    // What the loading overlay shows for the connection, under any retry notice.
+    bool FLoadingShown = false;
+    QString FLoadingText;
 
     QSerialPort ComPort1;
     std::unique_ptr<TSerialByteChannel> FChannel;

@@ -16,6 +16,9 @@ using Request = TFakeController::TRequest;
 using Reply = TFakeController::TReply;
 using Strings = std::vector<std::string>;
 
+// Without a line description the message names the address only.
+const QString NoAnswer = QStringLiteral("Não há resposta do controlador\nEndereço 1.");
+
 struct ConnectionCore : ::testing::Test {
     TManualScheduler clock;
     TFakeController controller{clock, FixtureImage("q71jax.txt")};
@@ -161,10 +164,23 @@ TEST_F(ConnectionCore, SixMissingAnswersInARowDisconnectWithTheNoAnswerMessage) 
     controller.Rule = [](const Request&, std::size_t index) {
         return index < 1 ? Reply{} : Reply{Reply::Silent};
     };
+    // Each request asked again is announced, until the connection is given up.
+    std::vector<int> retries;
+    std::vector<std::size_t> sentAtRetry;
+    connection.OnRetrying = [&](int attempt, int limit) {
+        EXPECT_EQ(limit, 6);
+        retries.push_back(attempt);
+        sentAtRetry.push_back(controller.Requests.size());
+    };
+    connection.SetLineDescription(QStringLiteral("/dev/ttyUSB0"), 19200);
+    connection.SetServerAddress(7);
     connection.Connect(controller);
     clock.RunFor(30000);
     EXPECT_EQ(LogFrom(1), Strings(6, "3 19001 30"));
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
+                            "Não há resposta do controlador\nPorta /dev/ttyUSB0, 19200 bps, endereço 7.")});
+    EXPECT_EQ(retries, (std::vector<int>{2, 3, 4, 5, 6, 0}));
+    EXPECT_EQ(sentAtRetry, (std::vector<std::size_t>{2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(connection.ConnectionState(), CS_OFFLINE);
     EXPECT_FALSE(connection.IsConnected());
     EXPECT_EQ(disconnects, 1);
@@ -177,10 +193,14 @@ TEST_F(ConnectionCore, AnAnswerResetsTheCountOfFailures) {
     controller.Rule = [](const Request& r, std::size_t index) {
         return r.Start == 19001 && index > 5 && index % 6 != 0 ? Reply{Reply::Silent} : Reply{};
     };
+    int retrying = 0;
+    connection.OnRetrying = [&](int attempt, int) { retrying = attempt; };
     ConnectAndSettle();
     clock.RunFor(60000);
     EXPECT_TRUE(connection.IsConnected());
     EXPECT_TRUE(messages.empty());
+    // The notice ends with the answer.
+    ASSERT_TRUE(clock.RunUntilTrue([&] { return retrying == 0; }, 20000));
 }
 
 TEST_F(ConnectionCore, TheLoadingWatchdogEndsAParameterReadThatDragsOnForTenSeconds) {
@@ -198,7 +218,7 @@ TEST_F(ConnectionCore, TheLoadingWatchdogEndsAParameterReadThatDragsOnForTenSeco
     ASSERT_TRUE(clock.RunUntilTrue([&] { return !connection.IsConnected(); }, 20000));
     EXPECT_EQ(clock.NowMs() - shown, 10000);
     clock.RunFor(100);
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_EQ(messages, std::vector<QString>{NoAnswer});
     EXPECT_FALSE(overlayShown);
 }
 
@@ -341,7 +361,8 @@ TEST_F(ConnectionCore, AControllerThatStoresAnotherValueGivesLeituraIncorreta) {
     connection.SetPollingPaused(true);
     connection.UploadParameters(values);
     clock.RunFor(3000);
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Leitura incorreta")});
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
+                            "Leitura incorreta\nParâmetros que diferem do que foi enviado: 5.")});
     // The values read back are not put on the page; polling goes on once the tab is left.
     EXPECT_EQ(paramValues, before);
     EXPECT_FALSE(overlayShown);
@@ -431,7 +452,24 @@ TEST_F(ConnectionCore, AControllerSlowerThanTheLimitIsGivenUpAndNothingIsWritten
     connection.Connect(controller);
     clock.RunFor(60000);
     EXPECT_EQ(controller.Log(), Strings(6, "3 20401 19"));
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_EQ(messages, std::vector<QString>{NoAnswer});
+}
+
+// The message names the first parameters that differ, with the page's names, and counts the rest.
+TEST_F(ConnectionCore, LeituraIncorretaNamesTheParametersThatDiffer) {
+    ConnectAndSettle();
+    connection.ParameterName = [](std::size_t index) {
+        return index == 2 ? QString() : QStringLiteral("P%1").arg(index + 1);
+    };
+    controller.CorruptWrites = {301, 303, 304, 305, 306, 307, 308};
+    std::vector<std::uint16_t> values = paramValues;
+    values[0] = static_cast<std::uint16_t>(values[0] + 1);
+    connection.SetPollingPaused(true);
+    connection.UploadParameters(values);
+    clock.RunFor(3000);
+    EXPECT_EQ(messages,
+              std::vector<QString>{QStringLiteral("Leitura incorreta\nParâmetros que diferem do que foi "
+                                                  "enviado: 1 (P1), 3, 4 (P4), 5 (P5), 6 (P6) e mais 2.")});
 }
 
 TEST_F(ConnectionCore, ALateEchoOfAParameterWriteStillLeadsToTheReadBackCheck) {
@@ -447,7 +485,9 @@ TEST_F(ConnectionCore, ALateEchoOfAParameterWriteStillLeadsToTheReadBackCheck) {
     connection.UploadParameters(values);
     clock.RunFor(6000);
     EXPECT_EQ(messages,
-              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+              (std::vector<QString>{
+                  ShellTexts::WriteNotConfirmed,
+                  QStringLiteral("Leitura incorreta\nParâmetros que diferem do que foi enviado: 1.")}));
     EXPECT_EQ(Param(1), 223);
     EXPECT_EQ(paramValues, before);
     EXPECT_FALSE(overlayShown);
@@ -465,7 +505,9 @@ TEST_F(ConnectionCore, AWriteWithoutAnAnswerIsReportedAndComparedOnTheReRead) {
     clock.RunFor(6000);
     EXPECT_EQ(controller.Log().back(), "3 301 99");
     EXPECT_EQ(messages,
-              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+              (std::vector<QString>{
+                  ShellTexts::WriteNotConfirmed,
+                  QStringLiteral("Leitura incorreta\nParâmetros que diferem do que foi enviado: 4.")}));
     EXPECT_TRUE(connection.IsConnected());
 }
 
@@ -574,7 +616,7 @@ TEST_F(ConnectionCore, ALineThatNeverFallsQuietEndsTheConnectionAsSilenceDoes) {
     for (int ms = 0; ms < 30000; ms += 5)
         clock.At(clock.NowUs() + std::int64_t{ms} * 1000, [&] { controller.Send({0x55}); });
     clock.RunFor(30000);
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Não há resposta do controlador")});
+    EXPECT_EQ(messages, std::vector<QString>{NoAnswer});
     EXPECT_FALSE(connection.IsConnected());
 }
 

@@ -131,7 +131,10 @@ TEST_F(LineFaults, ALateEchoOfAParameterWriteStillGivesLeituraIncorreta) {
     page->btnUploadParameterizationClick();
     ASSERT_TRUE(WaitUntil([&] { return messages.Messages.size() >= 2; }, 8000));
     EXPECT_EQ(Texts(),
-              (std::vector<QString>{ShellTexts::WriteNotConfirmed, QStringLiteral("Leitura incorreta")}));
+              (std::vector<QString>{
+                  ShellTexts::WriteNotConfirmed,
+                  QStringLiteral(
+                      "Leitura incorreta\nParâmetros que diferem do que foi enviado: 1 (Parâmetro 1).")}));
     EXPECT_NE(page->RegValuesList().at(0), 222);
 }
 

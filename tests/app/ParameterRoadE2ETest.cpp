@@ -89,7 +89,8 @@ TEST_F(ParameterRoad, AControllerThatStoresAnotherValueGivesLeituraIncorreta) {
     const std::vector<std::uint16_t> before = page->RegValuesList();
     page->btnUploadParameterizationClick();
     ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 5000));
-    EXPECT_EQ(messages.Messages.front().Text, QStringLiteral("Leitura incorreta"));
+    EXPECT_EQ(messages.Messages.front().Text.toStdString(),
+              "Leitura incorreta\nParâmetros que diferem do que foi enviado: 5 (Parâmetro 5).");
     // The values read back are not put on the page, and polling goes on once the tab is left.
     EXPECT_EQ(page->RegValuesList(), before);
     EXPECT_EQ(window->ConnectionState(), CS_GET_STATUS_SMALL);
