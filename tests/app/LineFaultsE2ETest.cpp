@@ -2,6 +2,7 @@
 // product code, lost answers on the parameter road, and the adapter pulled while a dialog is open.
 #include "Frame.Params.Controller.Plain.h"
 #include "ShellE2EFixture.h"
+#include "zelk.ksLoadingIndicator.h"
 
 #include <QFile>
 
@@ -119,6 +120,37 @@ TEST_F(LineFaults, ALostAnswerToTheReReadAfterAClockWriteIsAskedAgain) {
     ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() != CS_GET_PARAMS_AGAIN; }, 3000));
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
     EXPECT_TRUE(window->Connection().IsConnected());
+}
+
+// The controller falls silent: the window says it asks again, attempt after attempt, without taking the
+// clicks (the user may disconnect meanwhile), until it gives up naming the line.
+TEST_F(LineFaults, ASilentControllerIsShownAskedAgainUntilGivenUp) {
+    Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--silent-after"), QStringLiteral("8")});
+    auto* overlay = window->findChild<TZelkksLoadingIndicator*>(QStringLiteral("ksLoadingIndicator1"));
+    ASSERT_NE(overlay, nullptr);
+    std::vector<QString> shown;
+    bool modal = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QString text = overlay->Indicator() ? overlay->Indicator()->Text() : QString();
+            if (overlay->Visible() && text.startsWith(QStringLiteral("Tentativa"))) {
+                if (shown.empty() || shown.back() != text)
+                    shown.push_back(text);
+                modal = modal || overlay->IsModal();
+            }
+            return !window->Connection().IsConnected();
+        },
+        20000));
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Tentativa 2/6"), QStringLiteral("Tentativa 3/6"),
+                                           QStringLiteral("Tentativa 4/6"), QStringLiteral("Tentativa 5/6"),
+                                           QStringLiteral("Tentativa 6/6")}));
+    EXPECT_FALSE(modal);
+    EXPECT_FALSE(overlay->Visible());
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 2000));
+    EXPECT_EQ(Texts(),
+              (std::vector<QString>{QStringLiteral("Não há resposta do controlador\nPorta %1, 19200 bps, "
+                                                   "endereço 1.")
+                                        .arg(simulator.ProgramPort())}));
 }
 
 // The controller stores 223 where 222 was written, and its echo comes after the no-answer limit.
