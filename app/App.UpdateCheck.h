@@ -50,7 +50,7 @@ int UpdateCheckTimeout();
 void SetUpdateCheckTimeout(int milliseconds);
 
 // One running check. It belongs to the application object, so it outlives the window that started it;
-// it deletes itself after its messages have been shown.
+// it deletes itself after its message has been shown.
 class TUpdateCheck : public QObject {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ public:
     static TUpdateCheck* Start(QWidget* parent, QWidget* fallback = nullptr);
 
 signals:
-    // After the messages have been shown.
+    // After the message has been shown.
     void Finished();
 
 private:
