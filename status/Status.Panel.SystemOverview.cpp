@@ -616,7 +616,8 @@ void TfraStatusSystemOverview::Update_Q71Jaxe(const TQ71Jaxe_Registers& Q71Jaxe_
     Column(Col::PowerReactive)->Update(s(24) / 10.0F, s(25) / 10.0F, s(26) / 10.0F, Power_Reactive);
     Column(Col::PowerApparent)->Update(s(29) / 100.0F, s(30) / 100.0F, s(31) / 100.0F, Power_Apparent);
     Column(Col::PowerFactor)->Update(s(34) / 100.0F, s(35) / 100.0F, s(36) / 100.0F, Power_Factor);
-    Column(Col::PowerTotal)->UpdateTotal(v(22) / 10.0F, v(27) / 10.0F, v(32) / 10.0F, v(37) / 100.0F);
+    // The totals are signed like their phases: a set in reverse power reports negative totals.
+    Column(Col::PowerTotal)->UpdateTotal(s(22) / 10.0F, s(27) / 10.0F, v(32) / 10.0F, s(37) / 100.0F);
 }
 
 void TfraStatusSystemOverview::Update_Q71_Orvane(const TQ71Jaxe_Quor_Registers& Q71_Orvane_Regs,
@@ -630,9 +631,10 @@ void TfraStatusSystemOverview::Update_Q71_Orvane(const TQ71Jaxe_Quor_Registers& 
     Column(Col::GensetLineLine)->Update(v(9), v(10), v(11), Genset_Line_Line);
     Column(Col::GensetLineNeutral)->Update(v(3), v(4), v(5), Genset_Line_Neutral);
     Column(Col::Load)->Update(v(12), v(13), v(14), Load_Line_Neutral);
-    Column(Col::PowerActive)->Update(s(34) / 10.0F, s(35) / 10.0F, s(36) / 10.0F, v(48) / 10.0F, Power_True);
+    // The totals (fourth values) are signed like their phases.
+    Column(Col::PowerActive)->Update(s(34) / 10.0F, s(35) / 10.0F, s(36) / 10.0F, s(48) / 10.0F, Power_True);
     Column(Col::PowerReactive)
-        ->Update(s(39) / 10.0F, s(40) / 10.0F, s(41) / 10.0F, v(49) / 10.0F, Power_Reactive);
+        ->Update(s(39) / 10.0F, s(40) / 10.0F, s(41) / 10.0F, s(49) / 10.0F, Power_Reactive);
     Column(Col::PowerFactor)
-        ->Update(s(42) / 100.0F, s(43) / 100.0F, s(44) / 100.0F, v(45) / 100.0F, Power_Factor);
+        ->Update(s(42) / 100.0F, s(43) / 100.0F, s(44) / 100.0F, s(45) / 100.0F, Power_Factor);
 }
