@@ -6,7 +6,6 @@
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
 #include "Statusshot.Replay.h"
-#include "Statusshot.Screens.h"
 #include "Telvaro.Resources.h"
 
 #include <QApplication>
@@ -157,7 +156,10 @@ int main(int argc, char** argv) {
     statusshot::TReplay replay(std::move(*image), std::move(script));
     const auto factory = [&choices](const TController_Version& Version, const TControllerRegisters& Registers,
                                     QWidget* Parent) {
-        return statusshot::MakeScreenWithGauges(Version, Registers, Parent, choices);
+        TStatusScreenHooks hooks;
+        if (choices)
+            hooks.OnLoadGaugeChoices = [choices](const QString&) { return choices; };
+        return CreateStatusScreen(Version, Registers, Parent, std::move(hooks));
     };
     if (!replay.Run(untilMs, factory, &page))
         return Fail(replay.Error());
