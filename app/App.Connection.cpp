@@ -746,8 +746,7 @@ bool TShellConnection::ProcessControllerRegisters(const std::vector<std::uint16_
         return false;
     }
     FControllerRegisters = std::move(registers);
-    FParams_Lenght_In_Words =
-        static_cast<std::uint16_t>(std::lround(FControllerRegisters.GetRegisterValueByIndex(24)));
+    FParams_Lenght_In_Words = FControllerRegisters.Get_Params_Count().value_or(0);
 
     if (FConnectionState == CS_GET_STATUS) {
         if (FScreensCreated)

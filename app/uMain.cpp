@@ -9,9 +9,7 @@
 #include "Frame.Params.KeyValue.Base.h"
 #include "Params.Pages.h"
 #include "Provolt.Controller.Registers.h"
-#include "Status.Panel.Gauges.h"
-#include "Status.Panel.Q71.Base.h"
-#include "Status.Panels.h"
+#include "Status.Screen.h"
 #include "Telvaro.Resources.h"
 #include "ufrmConfig.h"
 #include "zelk.ksLoadingIndicator.h"
@@ -155,17 +153,6 @@ void TformMain::BuildWindow() {
     TabItemNewStatus = makeTab("TabItemNewStatus", QStringLiteral("Status"));
     TabItemParams = makeTab("TabItemParams", QStringLiteral("Parâmetros"));
     TabItemMainAdjusts = makeTab("TabItemMainAdjusts", QStringLiteral("Informações"));
-
-    fraStatusPanelGauge = new TfraStatusPanelGauge(TabItemNewStatus);
-    fraStatusPanelGauge->setObjectName(QStringLiteral("fraStatusPanelGauge"));
-    // The gauge choices live in the settings file, found afresh for each read and write.
-    fraStatusPanelGauge->OnLoadGaugeChoices = [](const QString& section) {
-        return LoadGaugeChoices(GetIniFilePath(SettingsCompanyName()), section);
-    };
-    fraStatusPanelGauge->OnSaveGaugeChoices = [](const QString& section, const TGaugeChoices& choices) {
-        SaveGaugeChoices(GetIniFilePath(SettingsCompanyName()), section, choices);
-    };
-    TabItemNewStatus->layout()->addWidget(fraStatusPanelGauge);
 
     // "Informações": the controller's clock and its identification.
     auto* adjustsLayout = static_cast<QVBoxLayout*>(TabItemMainAdjusts->layout());
@@ -358,21 +345,21 @@ void TformMain::ConnectionEnded() {
     FConnection.SetPollingPaused(false);
     if (ComPort1.isOpen())
         ComPort1.close();
-    FGaugeScreenChosen = false;
+    FStatusTab = nullptr;
     UpdateActions();
 }
 
 void TformMain::FreeConnectionScreens() {
     // Disconnect can start inside the page's or the panel's own click (a write that fails), so they are
     // freed once that event has returned; from here on nothing reaches them.
-    for (QWidget* screen : {static_cast<QWidget*>(fraStatusPanel.data()),
+    for (QWidget* screen : {FStatusScreen ? FStatusScreen->Widget() : nullptr,
                             static_cast<QWidget*>(FFrameParamsController.data())}) {
         if (screen) {
             screen->hide();
             screen->deleteLater();
         }
     }
-    fraStatusPanel = nullptr;
+    FStatusScreen.reset();
     FFrameParamsController = nullptr;
 }
 
@@ -432,7 +419,7 @@ bool TformMain::CreateScreens(TProductCode code) {
     if (!FFrameParamsController)
         return false;
     TabControlOnline->blockSignals(true);
-    ShowTab(TabItemMainAdjusts, ModelOf(code).HasInformationTab && !FGaugeScreenChosen);
+    ShowTab(TabItemMainAdjusts, ModelOf(code).HasInformationTab && FStatusTab != TabItemNewStatus);
     TabControlOnline->blockSignals(false);
     TabItemParams->layout()->addWidget(FFrameParamsController);
     FFrameParamsController->SetShowMessage([this](const QString& text) { ShowMessage(this, text); });
@@ -449,53 +436,55 @@ void TformMain::ShowStatus(const std::vector<std::uint16_t>& values, const TCont
     if (!FFrameParamsController)
         return;
     const TProductCode code = registers.Get_Product_Code();
-    if (!fraStatusPanel) {
-        fraStatusPanel = CreateStatusPanel(code, TabItemStatus);
-        if (!fraStatusPanel)
+    if (!FStatusScreen) {
+        QWidget* tab = FStatusTab ? FStatusTab : TabItemStatus;
+        TStatusScreenHooks hooks;
+        hooks.OnCommand = [this](TDeviceCommand command) { OnCommand(command); };
+        hooks.OnDateTime = [this] { OnDateTime(); };
+        // The gauge choices live in the settings file, found afresh for each read and write.
+        hooks.OnLoadGaugeChoices = [](const QString& section) {
+            return LoadGaugeChoices(GetIniFilePath(SettingsCompanyName()), section);
+        };
+        hooks.OnSaveGaugeChoices = [](const QString& section, const TGaugeChoices& choices) {
+            SaveGaugeChoices(GetIniFilePath(SettingsCompanyName()), section, choices);
+        };
+        FStatusScreen = CreateStatusScreen(FConnection.ControllerVersion(), registers, tab, std::move(hooks));
+        if (!FStatusScreen)
             return;
-        fraStatusPanel->Init([this](TDeviceCommand command) { OnCommand(command); });
-        TabItemStatus->layout()->addWidget(fraStatusPanel);
-        fraStatusPanelGauge->OnCommand = [this](TDeviceCommand command) { OnCommand(command); };
-        fraStatusPanelGauge->OnDateTime = [this] { OnDateTime(); };
-        fraStatusPanelGauge->Init(registers, FConnection.ControllerVersion());
+        tab->layout()->addWidget(FStatusScreen->Widget());
     }
-    // The screen shown is the screen that is updated.
-    if (FGaugeScreenChosen)
-        fraStatusPanelGauge->UpdateGauges(values, registers, FConnection.ControllerVersion(), installation);
-    else
-        fraStatusPanel->Update(values, registers, FConnection.ControllerVersion(), installation);
+    FStatusScreen->StatusAnswer(values, registers, FConnection.ControllerVersion(), installation);
     FFrameParamsController->SetProduct_ID(code);
     FFrameParamsController->SetSerial_Number(
         static_cast<std::uint16_t>(std::lround(registers.GetRegisterValueByIndex(1))));
-    fraStatusPanel->Set_Mains_Supervision_Type(installation.Mains_Supervision_Type(), code);
+    FStatusScreen->Supervision(installation.Mains_Supervision_Type(), code);
     Label2->setText(QStringLiteral("%1 - %2").arg(registers.Get_Date_Text(), registers.Get_Time_Text()));
 }
 
 void TformMain::ShowModelStatus(const std::vector<std::uint16_t>& values,
                                 const TControllerRegisters& registers,
                                 const TInstallationProperties& installation) {
-    if (fraStatusPanel && FFrameParamsController && !FGaugeScreenChosen)
-        fraStatusPanel->Update(values, registers, FConnection.ControllerVersion(), installation);
+    if (FStatusScreen && FFrameParamsController)
+        FStatusScreen->ModelBlockAnswer(values, registers, FConnection.ControllerVersion(), installation);
 }
 
 void TformMain::ShowParamValues(const std::vector<std::uint16_t>& values,
                                 const TInstallationProperties& installation) {
     if (FFrameParamsController)
         FFrameParamsController->SetRegValuesList(values);
-    if (fraStatusPanel)
-        fraStatusPanel->Set_Mains_Supervision_Type(installation.Mains_Supervision_Type(),
-                                                   FConnection.ControllerRegisters().Get_Product_Code());
+    if (FStatusScreen)
+        FStatusScreen->Supervision(installation.Mains_Supervision_Type(),
+                                   FConnection.ControllerRegisters().Get_Product_Code());
 }
 
 void TformMain::SelectStatusPage() {
     const TController_Version& version = FConnection.ControllerVersion();
-    FGaugeScreenChosen = ChoosesGaugeScreen(version.IsExtendedIdentification(), version.GetRegister(1),
-                                            FConnection.ControllerRegisters().Get_Product_Code());
-    QWidget* shown = FGaugeScreenChosen ? TabItemNewStatus : TabItemStatus;
-    QWidget* other = FGaugeScreenChosen ? TabItemStatus : TabItemNewStatus;
+    const bool gauge = ShowsGaugeScreen(version, FConnection.ControllerRegisters().Get_Product_Code());
+    FStatusTab = gauge ? TabItemNewStatus : TabItemStatus;
+    QWidget* other = gauge ? TabItemStatus : TabItemNewStatus;
     TabControlOnline->blockSignals(true);
-    ShowTab(shown, true);
-    TabControlOnline->setCurrentWidget(shown);
+    ShowTab(FStatusTab, true);
+    TabControlOnline->setCurrentWidget(FStatusTab);
     ShowTab(other, false);
     TabControlOnline->blockSignals(false);
 }

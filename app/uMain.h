@@ -6,7 +6,7 @@
 #include "Controller.Version.h"
 #include "Frame.Params.Controller.Base.h"
 #include "Provolt.Consts.h"
-#include "Status.Panel.Q71.Base.h"
+#include "Status.Screen.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -26,7 +26,6 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QWidget;
-class TfraStatusPanelGauge;
 class TZelkksLoadingIndicator;
 
 // The main window: a view over the connection core. It owns the serial port, builds the widgets,
@@ -48,8 +47,11 @@ public:
     TShellConnection& Connection() { return FConnection; }
     QSerialPort& SerialPort() { return ComPort1; }
     TfraParamsController* ParamsPage() const { return FFrameParamsController; }
-    TfraStatusPanelQ71Base* StatusPanel() const { return fraStatusPanel; }
-    TfraStatusPanelGauge* GaugeScreen() const { return fraStatusPanelGauge; }
+    // The status screen of this connection (none before the first status answer after setup), and the
+    // widget behind it: the model's panel or the gauge screen.
+    const IStatusScreen* StatusScreen() const { return FStatusScreen.get(); }
+    TfraStatusPanelQ71Base* StatusPanel() const { return StatusPanelOf(FStatusScreen.get()); }
+    TfraStatusPanelGauge* GaugeScreen() const { return GaugeScreenOf(FStatusScreen.get()); }
     QTabWidget* OnlineTabs() const { return TabControlOnline; }
     bool IsOnlinePageShown() const;
     // The serial line used at the next connect (the settings dialog changes it too).
@@ -104,8 +106,9 @@ private:
     QString FIniFilePath;
     TSerialSettings FSerialSettings;
     QPointer<TfraParamsController> FFrameParamsController;
-    QPointer<TfraStatusPanelQ71Base> fraStatusPanel;
-    bool FGaugeScreenChosen = false;
+    std::unique_ptr<IStatusScreen> FStatusScreen;
+    // The tab the status screen of this connection goes on (the gauge screen has its own).
+    QWidget* FStatusTab = nullptr;
 
     QToolBar* ToolBar1 = nullptr;
     QAction* actConnect = nullptr;
@@ -125,7 +128,6 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* lblProductValue = nullptr;
     QLabel* lblSerialNumberValue = nullptr;
-    TfraStatusPanelGauge* fraStatusPanelGauge = nullptr;
     TZelkksLoadingIndicator* ksLoadingIndicator1 = nullptr;
     // What the loading overlay shows for the connection, under any retry notice.
     bool FLoadingShown = false;

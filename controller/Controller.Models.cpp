@@ -399,7 +399,12 @@ std::optional<TStatusRead> CompleteStatusReadFor(TProductCode Code, bool Extende
 }
 
 bool RepeatsOnlyCompleteRead(TProductCode Code, bool Extended) {
-    return Extended || ModelOf(Code).RepeatsOnlyCompleteRead;
+    if (ModelOf(Code).RepeatsOnlyCompleteRead)
+        return true;
+    // An extended controller may repeat its complete read alone only when that read is the status block
+    // itself: one read from its own model block would leave the LED word, faults and modes unread.
+    const std::optional<TStatusRead> read = CompleteStatusReadFor(Code, Extended);
+    return Extended && (!read || read->Start == StatusSmall.Start);
 }
 
 std::optional<std::size_t> ReadBackExceptionIndex(TProductCode Code, bool Extended) {

@@ -158,7 +158,8 @@ struct TModelRow {
     // The complete status read, without and with the extended identification block.
     std::optional<TStatusRead> CompleteRead;
     std::optional<TStatusRead> CompleteReadExtended;
-    // After setup only the complete read is repeated (always for the extended block).
+    // After setup only the complete read is repeated (also for the extended block when its complete
+    // read is the status block at 19001).
     bool RepeatsOnlyCompleteRead = false;
     TBitTextSet Texts = TBitTextSet::None;
     TParamsFileNames File;
@@ -201,7 +202,8 @@ bool IsServedProductCode(TProductCode Code);
 std::optional<TStatusRead> CompleteStatusReadFor(TProductCode Code, bool Extended);
 
 // After setup the small and the complete status read take turns, except for these controllers, which
-// repeat only the complete read.
+// repeat only the complete read: the rows that say so, and extended controllers whose complete read is
+// the status block itself.
 bool RepeatsOnlyCompleteRead(TProductCode Code, bool Extended);
 
 // The parameter left out of the read-back comparison (index in the parameter block), if any.

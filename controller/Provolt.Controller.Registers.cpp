@@ -9,15 +9,21 @@
 
 namespace {
 
+constexpr int RegBattery = 12;
+constexpr int RegWaterTemperature = 13;
+constexpr int RegOilPressure = 14;
+constexpr int RegEngineSpeed = 15;
 constexpr int RegLeds = 16;
 constexpr int RegStatus = 17;
 constexpr int RegWarningsHigh = 18;
 constexpr int RegWarningsLow = 19;
 constexpr int RegFaultsHigh = 20;
 constexpr int RegFaultsLow = 21;
+constexpr int RegParamsCount = 24;
 constexpr int RegMonthDay = 25;
 constexpr int RegHourYear = 26;
 constexpr int RegSecondMinute = 27;
+constexpr int RegFuelLevel = 28;
 constexpr int RegConfiguration = 54;
 constexpr int RegInputsOutputs = 55;
 
@@ -138,6 +144,40 @@ QString TControllerRegisters::GetRegisterName(int Index) const {
 // The small read (30 registers) ends before the configuration word, which then reads as 0.
 bool TControllerRegisters::Get_Config_Bit(int Bit) const {
     return WordBit(FRegisters_Array.At(RegConfiguration), Bit);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::WordAt(int Index) const {
+    if (!FRegisters_Array.Has(Index))
+        return std::nullopt;
+    return FRegisters_Array.At(Index);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::Get_Battery() const {
+    return WordAt(RegBattery);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::Get_Water_Temperature() const {
+    return WordAt(RegWaterTemperature);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::Get_Oil_Pressure() const {
+    return WordAt(RegOilPressure);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::Get_Engine_Speed() const {
+    return WordAt(RegEngineSpeed);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::Get_Params_Count() const {
+    return WordAt(RegParamsCount);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::Get_Fuel_Level() const {
+    return WordAt(RegFuelLevel);
+}
+
+std::optional<std::uint16_t> TControllerRegisters::Get_Inputs_Outputs() const {
+    return WordAt(RegInputsOutputs);
 }
 
 bool TControllerRegisters::Get_Register55_Bit(int Bit) const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 // Bits of the LED word (status register 16): the controller's front-panel indications.
@@ -68,6 +69,18 @@ public:
     QStringList Get_Faults_List() const { return FFaults_List; }
     QStringList Get_Warnings_List() const { return FWarnings_List; }
 
+    // The registers the screens read by name, each absent when the block does not hold it (the small read
+    // has 30): battery (register 12, tenths of a volt), water temperature (13, ºC), oil pressure (14,
+    // hundredths of a bar), engine speed (15, rpm), the parameter count (24), the fuel level (28, %) and
+    // the input-output word (55, see Get_Register55_Bit).
+    std::optional<std::uint16_t> Get_Battery() const;
+    std::optional<std::uint16_t> Get_Water_Temperature() const;
+    std::optional<std::uint16_t> Get_Oil_Pressure() const;
+    std::optional<std::uint16_t> Get_Engine_Speed() const;
+    std::optional<std::uint16_t> Get_Params_Count() const;
+    std::optional<std::uint16_t> Get_Fuel_Level() const;
+    std::optional<std::uint16_t> Get_Inputs_Outputs() const;
+
     // Bit of the configuration word; false for every bit when the block has no configuration word.
     bool Get_Config_Bit(int Bit) const;
     // Bit of the input-output word: inputs 1 to 6 in bits 0 to 5, outputs 1 to 6 in bits 8 to 13.
@@ -87,6 +100,7 @@ public:
 
 private:
     bool HasProblemText(const QString& Needle) const;
+    std::optional<std::uint16_t> WordAt(int Index) const;
 
     TControllerStatus FController_Status;
     TControllerLeds FLeds_Status;

@@ -153,12 +153,9 @@ TGaugePagesLayout GaugePagesLayout(TGaugeMeasures Measures, bool ThreePhase) {
 
 std::optional<bool> IsAuxInputActive(const TControllerRegisters& Registers,
                                      const IInstallationProperties& Installation, int Index) {
-    constexpr int RegInputsOutputs = 55;
-    if (!Registers.HasRegisterValueByIndex(RegInputsOutputs) || Index < 0 || Index > 15)
+    if (!Registers.Get_Inputs_Outputs() || Index < 0 || Index > 15)
         return std::nullopt;
-    const auto word =
-        static_cast<std::uint32_t>(std::trunc(Registers.GetRegisterValueByIndex(RegInputsOutputs)));
-    const bool bit = ((word >> Index) & 1U) != 0;
+    const bool bit = Registers.Get_Register55_Bit(Index);
     const bool logic = Installation.Aux_Input_Logic(Index);
     switch (ModelOf(Registers.Get_Product_Code()).Gauge.InputRule) {
     case TAuxInputRule::BitEqualsLogic:
@@ -404,7 +401,6 @@ void TfraGaugeInOutPage::ShowRows(int InputRows, int OutputRows) {
 
 void TfraGaugeInOutPage::Update(const TControllerRegisters& Registers,
                                 const IInstallationProperties& Installation) {
-    constexpr int RegInputsOutputs = 55;
     constexpr int FirstOutputBit = 8;
     const int inputs = std::min(FInputRows, RowCount);
     const int outputs = std::min(FOutputRows, RowCount);
@@ -418,7 +414,7 @@ void TfraGaugeInOutPage::Update(const TControllerRegisters& Registers,
             InputLamp(i)->SetLed_State(*active ? LED_ON : LED_OFF);
     for (int j = 0; j < outputs; ++j)
         OutputDescription(j)->setText(Installation.Aux_Output_Function(j));
-    if (!Registers.HasRegisterValueByIndex(RegInputsOutputs))
+    if (!Registers.Get_Inputs_Outputs())
         return;
     for (int j = 0; j < outputs; ++j)
         OutputLamp(j)->SetLed_State(Registers.Get_Register55_Bit(FirstOutputBit + j) ? LED_ON : LED_OFF);

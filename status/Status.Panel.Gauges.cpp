@@ -51,13 +51,8 @@ constexpr QRgb DisabledText = 0xFF80848A;
 constexpr QRgb PanelFace = 0x33FFFFFF;
 
 // Status register and bit numbers the screen reads.
-constexpr int RegBattery = 12;
-constexpr int RegWaterTemperature = 13;
-constexpr int RegOilPressure = 14;
-constexpr int RegEngineSpeed = 15;
 constexpr int RegHoursHigh = 22;
 constexpr int RegHoursLow = 23;
-constexpr int RegFuel = 28;
 constexpr int ConfigFuelSensor = 0;
 constexpr int ConfigPressureSensor = 1;
 constexpr int ConfigTemperatureSensor = 2;
@@ -209,9 +204,10 @@ TSensorRow SensorRowOf(TSensorRowKind Kind, const TControllerRegisters& Register
     const bool problem = pressure ? Registers.GetHasPressureProblem() : Registers.GetHasTemperatureProblem();
     TSensorRow row;
     if (Registers.Get_Config_Bit(sensorBit)) {
-        const int reg = pressure ? RegOilPressure : RegWaterTemperature;
-        if (Registers.HasRegisterValueByIndex(reg)) {
-            const double value = Registers.GetRegisterValueByIndex(reg);
+        const std::optional<std::uint16_t> reading =
+            pressure ? Registers.Get_Oil_Pressure() : Registers.Get_Water_Temperature();
+        if (reading) {
+            const double value = *reading;
             row.Text = pressure ? FormatGeneral(value / 100.0) + QStringLiteral(" bar")
                                 : FormatGeneral(value) + QStringLiteral(" ºC");
         } else {
@@ -245,22 +241,24 @@ TSensorRow SensorRowOf(TSensorRowKind Kind, const TControllerRegisters& Register
 TFuelRow FuelRowOf(const TControllerRegisters& Registers) {
     TFuelRow row;
     row.Enabled = Registers.Get_Config_Bit(ConfigFuelSensor);
-    const float level = Registers.GetRegisterValueByIndex(RegFuel);
-    const bool valid = row.Enabled && Registers.HasRegisterValueByIndex(RegFuel) && !(level >= 32767.0F);
-    row.Text = valid ? FormatGeneral(level) + QStringLiteral(" %") : Disabled;
+    const std::optional<std::uint16_t> level = Registers.Get_Fuel_Level();
+    const bool valid = row.Enabled && level && *level < 32767;
+    row.Text = valid ? FormatGeneral(*level) + QStringLiteral(" %") : Disabled;
     return row;
 }
 
 QString BatteryTextOf(const TControllerRegisters& Registers) {
-    if (!Registers.HasRegisterValueByIndex(RegBattery))
+    const std::optional<std::uint16_t> battery = Registers.Get_Battery();
+    if (!battery)
         return NoReading;
-    return FormatReading(Registers.GetRegisterValueByIndex(RegBattery) / 10.0, 1, QStringLiteral("V"));
+    return FormatReading(*battery / 10.0, 1, QStringLiteral("V"));
 }
 
 QString EngineSpeedTextOf(const TControllerRegisters& Registers) {
-    if (!Registers.HasRegisterValueByIndex(RegEngineSpeed))
+    const std::optional<std::uint16_t> speed = Registers.Get_Engine_Speed();
+    if (!speed)
         return NoReading;
-    return FormatGeneral(Registers.GetRegisterValueByIndex(RegEngineSpeed)) + QStringLiteral(" rpm");
+    return FormatGeneral(*speed) + QStringLiteral(" rpm");
 }
 
 TAlertLook AlertLookOf(TControllerLeds Leds) {
@@ -1001,16 +999,14 @@ void TfraStatusPanelGauge::UpdateSquareGauges(const TControllerRegisters& Regist
 }
 
 void TfraStatusPanelGauge::UpdateEngineGauges(const TControllerRegisters& Registers) {
-    const auto has = [&Registers](int index) { return Registers.HasRegisterValueByIndex(index); };
-    const auto v = [&Registers](int index) { return Registers.GetRegisterValueByIndex(index); };
-    if (has(RegOilPressure))
-        gaugePressure->SetValue(v(RegOilPressure));
+    if (const std::optional<std::uint16_t> pressure = Registers.Get_Oil_Pressure())
+        gaugePressure->SetValue(*pressure);
     gaugePressure->setVisible(Registers.Get_Config_Bit(ConfigPressureSensor) &&
                               !Registers.GetHasPressureProblem());
-    if (has(RegEngineSpeed))
-        gaugeRPM->SetValue(v(RegEngineSpeed));
-    if (has(RegWaterTemperature))
-        gaugeTemperature->SetValue(v(RegWaterTemperature));
+    if (const std::optional<std::uint16_t> speed = Registers.Get_Engine_Speed())
+        gaugeRPM->SetValue(*speed);
+    if (const std::optional<std::uint16_t> temperature = Registers.Get_Water_Temperature())
+        gaugeTemperature->SetValue(*temperature);
     gaugeTemperature->setVisible(Registers.Get_Config_Bit(ConfigTemperatureSensor) &&
                                  !Registers.GetHasTemperatureProblem());
     if (const std::optional<THourMeter> meter = HourMeterOf(Registers)) {

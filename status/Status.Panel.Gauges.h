@@ -106,8 +106,8 @@ std::array<TGaugeButtonLook, GaugeButtonCount> GaugeButtonLooks(TControllerLeds 
 // measurements, the fault and warning list, the auxiliary inputs and outputs and the controller's
 // information on pages chosen by a row of buttons, around which it always shows the model's logo, the
 // mode buttons, a one-line diagram with the engine and breaker buttons, the alert block and five status
-// rows. It belongs to the main window for the window's whole life; each connection initialises it
-// afresh, so nothing of one controller is left on it for the next.
+// rows. Each connection gets a screen of its own (see Status.Screen.h), so nothing of one controller is
+// left on it for the next.
 class TfraStatusPanelGauge : public QFrame {
     Q_OBJECT
 public:

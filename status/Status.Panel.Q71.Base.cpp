@@ -19,11 +19,6 @@ namespace {
 
 constexpr int LogoStripHeight = 33;
 constexpr int SideWidth = 137;
-constexpr int RegBattery = 12;
-constexpr int RegWaterTemp = 13;
-constexpr int RegOilPressure = 14;
-constexpr int RegEngineSpeed = 15;
-constexpr int RegFuel = 28;
 constexpr float FuelValidBelow = 16383;
 
 QWidget* Strip(const char* Name, QWidget* Parent) {
@@ -177,12 +172,12 @@ void TfraStatusPanelQ71Base::UpdateDiagram(const std::vector<std::uint16_t>& Val
 void TfraStatusPanelQ71Base::UpdateIcons(const TControllerRegisters& Registers,
                                          const IInstallationProperties& Installation) {
     TStatusPanelValues values;
-    values.Fuel = Registers.GetRegisterValueByIndex(RegFuel);
-    values.Water_Temp = Registers.GetRegisterValueByIndex(RegWaterTemp);
-    values.Oil_Pressure = Registers.GetRegisterValueByIndex(RegOilPressure);
-    values.Battery = Registers.GetRegisterValueByIndex(RegBattery);
-    values.Motor_rpm =
-        static_cast<std::int32_t>(std::lround(Registers.GetRegisterValueByIndex(RegEngineSpeed)));
+    // A register the block does not hold reads as 0.
+    values.Fuel = Registers.Get_Fuel_Level().value_or(0);
+    values.Water_Temp = Registers.Get_Water_Temperature().value_or(0);
+    values.Oil_Pressure = Registers.Get_Oil_Pressure().value_or(0);
+    values.Battery = Registers.Get_Battery().value_or(0);
+    values.Motor_rpm = Registers.Get_Engine_Speed().value_or(0);
     values.Product_ID = Registers.Get_Product_Code();
     values.Is_Water_Enabled = Installation.Is_Temperature_Enabled();
     values.Is_Oil_Enabled = Installation.Is_Oil_Enabled();

@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <initializer_list>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -103,29 +104,152 @@ void PaintWhiteText(QLabel* Label, int PixelSize, bool Bold) {
     Label->setPalette(palette);
 }
 
+// How a column takes its values from a block.
+enum class TFeedForm : std::uint8_t {
+    One,   // one value (the frequency, the apparent total)
+    Three, // the three phases
+    Four,  // the three phases and their total
+    Total, // the active, reactive and apparent totals and the power factor
+};
+
+// The status record feeds the apparent-power column in one of two forms, by the panel's layout.
+enum class TApparentForm : std::uint8_t { Any, OneValue, Phases };
+
+struct TFeedValue {
+    std::int8_t Index = -1; // register of the block (status record: measurement index)
+    float Divisor = 1;
+    bool Signed = false; // model blocks: read as a signed word (the status record knows its own)
+};
+
+struct TColumnFeed {
+    Col Column;
+    TFeedForm Form;
+    TMeasureType Type;
+    std::array<TFeedValue, 4> Values;
+    TApparentForm Apparent = TApparentForm::Any;
+};
+
+constexpr TFeedValue U(int Index, float Divisor = 1) {
+    return {static_cast<std::int8_t>(Index), Divisor, false};
+}
+constexpr TFeedValue S(int Index, float Divisor = 1) {
+    return {static_cast<std::int8_t>(Index), Divisor, true};
+}
+
+using F = TFeedForm;
+
+// The status block at 19001, through the status record (measurement indexes, so 100 to 102 are the
+// phases' apparent powers it computes).
+constexpr std::array<TColumnFeed, 12> RecordFeeds{{
+    {Col::MainsLineNeutral, F::Three, Mains_Line_Neutral, {U(44), U(45), U(46)}},
+    {Col::MainsLineLine, F::Three, Mains_Line_Line, {U(2), U(3), U(4)}},
+    {Col::GensetLineLine, F::Three, Genset_Line_Line, {U(5), U(6), U(7)}},
+    {Col::GensetLineNeutral, F::Three, Genset_Line_Neutral, {U(47), U(48), U(49)}},
+    {Col::Load, F::Three, Load_Line_Neutral, {U(8), U(9), U(10)}},
+    // The one-value column shows the total; three values are the phases' own apparent powers.
+    {Col::PowerApparent, F::One, Power_Apparent, {U(58, 10)}, TApparentForm::OneValue},
+    {Col::PowerApparent,
+     F::Three,
+     Power_Apparent,
+     {U(100, 10), U(101, 10), U(102, 10)},
+     TApparentForm::Phases},
+    {Col::PowerActive, F::Three, Power_True, {U(32, 10), U(33, 10), U(34, 10)}},
+    {Col::PowerReactive, F::Three, Power_Reactive, {U(36, 10), U(37, 10), U(38, 10)}},
+    {Col::PowerFactor, F::Three, Power_Factor, {U(40, 100), U(41, 100), U(42, 100)}},
+    {Col::PowerTotal, F::Total, Power_True, {U(30, 10), U(56, 10), U(58, 10), U(57, 100)}},
+    {Col::GensetFreq, F::One, Frequency, {U(11, 10)}},
+}};
+
+// The Q71Vanta's own block (61 registers from 1), every word unsigned.
+constexpr std::array<TColumnFeed, 11> Q71VantaFeeds{{
+    {Col::MainsLineNeutral, F::Three, Mains_Line_Neutral, {U(3), U(4), U(5)}},
+    {Col::MainsLineLine, F::Three, Mains_Line_Line, {U(6), U(7), U(8)}},
+    {Col::GensetLineLine, F::Three, Genset_Line_Line, {U(13), U(14), U(15)}},
+    {Col::GensetLineNeutral, F::Three, Genset_Line_Neutral, {U(10), U(11), U(12)}},
+    {Col::Load, F::Three, Load_Line_Neutral, {U(17), U(18), U(19)}},
+    {Col::PowerActive, F::Three, Power_True, {U(20, 10), U(21, 10), U(22, 10)}},
+    {Col::PowerReactive, F::Three, Power_Reactive, {U(23, 10), U(24, 10), U(25, 10)}},
+    {Col::PowerApparent, F::Three, Power_Apparent, {U(26, 10), U(27, 10), U(28, 10)}},
+    {Col::PowerFactor, F::Three, Power_Factor, {U(29, 100), U(30, 100), U(31, 100)}},
+    {Col::PowerTotal, F::Total, Power_True, {U(32, 10), U(33, 10), U(34, 10), U(35, 100)}},
+    {Col::GensetFreq, F::One, Frequency, {U(16, 10)}},
+}};
+
+// The Q71Jaxe's own block (60 registers from 1). The powers and their totals are signed like their
+// phases, so a set in reverse power shows negative totals; the apparent total is never negative.
+constexpr std::array<TColumnFeed, 10> Q71JaxeFeeds{{
+    {Col::MainsLineNeutral, F::Three, Mains_Line_Neutral, {U(0), U(1), U(2)}},
+    {Col::MainsLineLine, F::Three, Mains_Line_Line, {U(6), U(7), U(8)}},
+    {Col::GensetLineLine, F::Three, Genset_Line_Line, {U(9), U(10), U(11)}},
+    {Col::GensetLineNeutral, F::Three, Genset_Line_Neutral, {U(3), U(4), U(5)}},
+    {Col::Load, F::Three, Load_Line_Neutral, {U(15), U(16), U(17)}},
+    {Col::PowerActive, F::Three, Power_True, {S(19, 10), S(20, 10), S(21, 10)}},
+    {Col::PowerReactive, F::Three, Power_Reactive, {S(24, 10), S(25, 10), S(26, 10)}},
+    {Col::PowerApparent, F::Three, Power_Apparent, {S(29, 100), S(30, 100), S(31, 100)}},
+    {Col::PowerFactor, F::Three, Power_Factor, {S(34, 100), S(35, 100), S(36, 100)}},
+    {Col::PowerTotal, F::Total, Power_True, {S(22, 10), S(27, 10), U(32, 10), S(37, 100)}},
+}};
+
+// The Orvane 2.00's own block (59 registers from 20001): phases with their totals as fourth values, all
+// signed (a phase's power factor takes the sign of its reactive power).
+constexpr std::array<TColumnFeed, 8> Orvane_2_00Feeds{{
+    {Col::MainsLineNeutral, F::Three, Mains_Line_Neutral, {U(0), U(1), U(2)}},
+    {Col::MainsLineLine, F::Three, Mains_Line_Line, {U(6), U(7), U(8)}},
+    {Col::GensetLineLine, F::Three, Genset_Line_Line, {U(9), U(10), U(11)}},
+    {Col::GensetLineNeutral, F::Three, Genset_Line_Neutral, {U(3), U(4), U(5)}},
+    {Col::Load, F::Three, Load_Line_Neutral, {U(12), U(13), U(14)}},
+    {Col::PowerActive, F::Four, Power_True, {S(34, 10), S(35, 10), S(36, 10), S(48, 10)}},
+    {Col::PowerReactive, F::Four, Power_Reactive, {S(39, 10), S(40, 10), S(41, 10), S(49, 10)}},
+    {Col::PowerFactor, F::Four, Power_Factor, {S(42, 100), S(43, 100), S(44, 100), S(45, 100)}},
+}};
+
+std::span<const TColumnFeed> FeedsOf(TModelBlockLayout Layout) {
+    switch (Layout) {
+    case TModelBlockLayout::None:
+        return RecordFeeds;
+    case TModelBlockLayout::Q71Vanta:
+        return Q71VantaFeeds;
+    case TModelBlockLayout::Q71Jaxe:
+        return Q71JaxeFeeds;
+    case TModelBlockLayout::Orvane_2_00:
+        return Orvane_2_00Feeds;
+    }
+    return {};
+}
+
+constexpr int ValueCount(TFeedForm Form) {
+    switch (Form) {
+    case TFeedForm::One:
+        return 1;
+    case TFeedForm::Three:
+        return 3;
+    case TFeedForm::Four:
+    case TFeedForm::Total:
+        return 4;
+    }
+    return 0;
+}
+
+// The small status read holds registers 0 to 29 only.
+bool FedBySmallRead(const TColumnFeed& Feed) {
+    static const TControllerRegisters small = TControllerRegisters::Create(std::vector<std::uint16_t>(30));
+    for (int i = 0; i < ValueCount(Feed.Form); ++i)
+        if (!small.HasRegisterValueByIndex(Feed.Values[static_cast<std::size_t>(i)].Index))
+            return false;
+    return true;
+}
+
 } // namespace
 
 TDiagramColumnSet ColumnsFedBy(TModelBlockLayout Layout, bool CompleteStatusRecord) {
     // Every answer at 19001 refreshes the status record, so its columns are fed in every layout.
-    TDiagramColumnSet fed{Col::MainsLineLine, Col::GensetLineLine, Col::Load, Col::GensetFreq};
-    if (CompleteStatusRecord)
-        fed.insert({Col::MainsLineNeutral, Col::GensetLineNeutral, Col::PowerActive, Col::PowerReactive,
-                    Col::PowerApparent, Col::PowerFactor, Col::PowerTotal});
-    const TDiagramColumnSet everyModelMap{Col::MainsLineNeutral,  Col::MainsLineLine, Col::GensetLineLine,
-                                          Col::GensetLineNeutral, Col::Load,          Col::PowerActive,
-                                          Col::PowerReactive,     Col::PowerFactor};
-    switch (Layout) {
-    case TModelBlockLayout::None:
-        break;
-    case TModelBlockLayout::Orvane_2_00:
-        fed.insert(everyModelMap.begin(), everyModelMap.end());
-        break;
-    case TModelBlockLayout::Q71Vanta:
-    case TModelBlockLayout::Q71Jaxe:
-        fed.insert(everyModelMap.begin(), everyModelMap.end());
-        fed.insert({Col::PowerApparent, Col::PowerTotal});
-        break;
-    }
+    TDiagramColumnSet fed;
+    for (const TColumnFeed& feed : RecordFeeds)
+        if (CompleteStatusRecord || FedBySmallRead(feed))
+            fed.insert(feed.Column);
+    if (Layout != TModelBlockLayout::None)
+        for (const TColumnFeed& feed : FeedsOf(Layout))
+            fed.insert(feed.Column);
     return fed;
 }
 
@@ -543,96 +667,74 @@ void TfraStatusSystemOverview::UpdateLampsAndButtons(const TControllerRegisters&
     }
 }
 
+void TfraStatusSystemOverview::ApplyFeeds(
+    TModelBlockLayout Layout, const std::function<std::optional<float>(int Index, bool Signed)>& Read) {
+    for (const TColumnFeed& feed : FeedsOf(Layout)) {
+        if (!IsShown(feed.Column) || (feed.Apparent == TApparentForm::OneValue && !FApparentOneValue) ||
+            (feed.Apparent == TApparentForm::Phases && FApparentOneValue))
+            continue;
+        std::array<float, 4> v{};
+        bool complete = true;
+        for (int i = 0; complete && i < ValueCount(feed.Form); ++i) {
+            const TFeedValue& value = feed.Values[static_cast<std::size_t>(i)];
+            const std::optional<float> read = Read(value.Index, value.Signed);
+            complete = read.has_value();
+            v[static_cast<std::size_t>(i)] = read.value_or(0) / value.Divisor;
+        }
+        if (!complete)
+            continue;
+        TfraStatusMeasureThreeValues* column = Column(feed.Column);
+        switch (feed.Form) {
+        case TFeedForm::One:
+            column->Update(v[0], 0, 0, feed.Type);
+            break;
+        case TFeedForm::Three:
+            column->Update(v[0], v[1], v[2], feed.Type);
+            break;
+        case TFeedForm::Four:
+            column->Update(v[0], v[1], v[2], v[3], feed.Type);
+            break;
+        case TFeedForm::Total:
+            column->UpdateTotal(v[0], v[1], v[2], v[3]);
+            break;
+        }
+    }
+}
+
 void TfraStatusSystemOverview::Update(const TControllerRegisters& Controller_Registers) {
     UpdateLampsAndButtons(Controller_Registers, false, false);
-    const TControllerRegisters& r = Controller_Registers;
-    const auto v = [&r](int index) { return r.GetRegisterValueByIndex(index); };
     // A register the record does not hold (the small read has 30) leaves its column as it was.
-    const auto has = [&r](std::initializer_list<int> indexes) {
-        for (int index : indexes)
-            if (!r.HasRegisterValueByIndex(index))
-                return false;
-        return true;
-    };
-    if (IsShown(Col::MainsLineNeutral) && has({44, 45, 46}))
-        Column(Col::MainsLineNeutral)->Update(v(44), v(45), v(46), Mains_Line_Neutral);
-    if (has({2, 3, 4}))
-        Column(Col::MainsLineLine)->Update(v(2), v(3), v(4), Mains_Line_Line);
-    if (has({5, 6, 7}))
-        Column(Col::GensetLineLine)->Update(v(5), v(6), v(7), Genset_Line_Line);
-    if (IsShown(Col::GensetLineNeutral) && has({47, 48, 49}))
-        Column(Col::GensetLineNeutral)->Update(v(47), v(48), v(49), Genset_Line_Neutral);
-    if (has({8, 9, 10}))
-        Column(Col::Load)->Update(v(8), v(9), v(10), Load_Line_Neutral);
-    if (IsShown(Col::PowerApparent)) {
-        // The one-value column shows the total; three values are the phases' own apparent powers.
-        if (FApparentOneValue && has({58}))
-            Column(Col::PowerApparent)->Update(v(58) / 10.0F, 0, 0, Power_Apparent);
-        else if (!FApparentOneValue && has({32, 33, 34, 36, 37, 38}))
-            Column(Col::PowerApparent)
-                ->Update(v(100) / 10.0F, v(101) / 10.0F, v(102) / 10.0F, Power_Apparent);
-    }
-    if (has({32, 33, 34}))
-        Column(Col::PowerActive)->Update(v(32) / 10.0F, v(33) / 10.0F, v(34) / 10.0F, Power_True);
-    if (has({36, 37, 38}))
-        Column(Col::PowerReactive)->Update(v(36) / 10.0F, v(37) / 10.0F, v(38) / 10.0F, Power_Reactive);
-    if (has({40, 41, 42}))
-        Column(Col::PowerFactor)->Update(v(40) / 100.0F, v(41) / 100.0F, v(42) / 100.0F, Power_Factor);
-    if (has({30, 56, 57, 58}))
-        Column(Col::PowerTotal)->UpdateTotal(v(30) / 10.0F, v(56) / 10.0F, v(58) / 10.0F, v(57) / 100.0F);
-    if (has({11}))
-        Column(Col::GensetFreq)->Update(v(11) / 10.0F, 0, 0, Frequency);
+    ApplyFeeds(TModelBlockLayout::None, [&Controller_Registers](int Index, bool) -> std::optional<float> {
+        if (!Controller_Registers.HasRegisterValueByIndex(Index))
+            return std::nullopt;
+        return Controller_Registers.GetRegisterValueByIndex(Index);
+    });
 }
 
 void TfraStatusSystemOverview::Update_Q71Vanta(const TQ71Vanta_Registers& Q71Vanta_Regs,
                                                const TControllerRegisters& Controller_Registers) {
     UpdateLampsAndButtons(Controller_Registers, false, true);
-    const auto v = [&Q71Vanta_Regs](int index) { return static_cast<float>(Q71Vanta_Regs.Get_Value(index)); };
-    Column(Col::MainsLineNeutral)->Update(v(3), v(4), v(5), Mains_Line_Neutral);
-    Column(Col::MainsLineLine)->Update(v(6), v(7), v(8), Mains_Line_Line);
-    Column(Col::GensetLineLine)->Update(v(13), v(14), v(15), Genset_Line_Line);
-    Column(Col::GensetLineNeutral)->Update(v(10), v(11), v(12), Genset_Line_Neutral);
-    Column(Col::Load)->Update(v(17), v(18), v(19), Load_Line_Neutral);
-    Column(Col::PowerActive)->Update(v(20) / 10.0F, v(21) / 10.0F, v(22) / 10.0F, Power_True);
-    Column(Col::PowerReactive)->Update(v(23) / 10.0F, v(24) / 10.0F, v(25) / 10.0F, Power_Reactive);
-    Column(Col::PowerApparent)->Update(v(26) / 10.0F, v(27) / 10.0F, v(28) / 10.0F, Power_Apparent);
-    Column(Col::PowerFactor)->Update(v(29) / 100.0F, v(30) / 100.0F, v(31) / 100.0F, Power_Factor);
-    Column(Col::PowerTotal)->UpdateTotal(v(32) / 10.0F, v(33) / 10.0F, v(34) / 10.0F, v(35) / 100.0F);
-    Column(Col::GensetFreq)->Update(v(16) / 10.0F, 0, 0, Frequency);
+    ApplyFeeds(TModelBlockLayout::Q71Vanta, [&Q71Vanta_Regs](int Index, bool) -> std::optional<float> {
+        return Q71Vanta_Regs.Get_Value(Index);
+    });
 }
 
 void TfraStatusSystemOverview::Update_Q71Jaxe(const TQ71Jaxe_Registers& Q71Jaxe_Quor_Regs,
                                               const TControllerRegisters& Controller_Registers) {
     UpdateLampsAndButtons(Controller_Registers, true, false);
     const TQ71Jaxe_Registers& regs = Q71Jaxe_Quor_Regs;
-    const auto v = [&regs](int index) { return static_cast<float>(regs.Get_Value(index)); };
-    const auto s = [&regs](int index) { return static_cast<float>(regs.Get_Signed_Value(index)); };
-    Column(Col::MainsLineNeutral)->Update(v(0), v(1), v(2), Mains_Line_Neutral);
-    Column(Col::MainsLineLine)->Update(v(6), v(7), v(8), Mains_Line_Line);
-    Column(Col::GensetLineLine)->Update(v(9), v(10), v(11), Genset_Line_Line);
-    Column(Col::GensetLineNeutral)->Update(v(3), v(4), v(5), Genset_Line_Neutral);
-    Column(Col::Load)->Update(v(15), v(16), v(17), Load_Line_Neutral);
-    Column(Col::PowerActive)->Update(s(19) / 10.0F, s(20) / 10.0F, s(21) / 10.0F, Power_True);
-    Column(Col::PowerReactive)->Update(s(24) / 10.0F, s(25) / 10.0F, s(26) / 10.0F, Power_Reactive);
-    Column(Col::PowerApparent)->Update(s(29) / 100.0F, s(30) / 100.0F, s(31) / 100.0F, Power_Apparent);
-    Column(Col::PowerFactor)->Update(s(34) / 100.0F, s(35) / 100.0F, s(36) / 100.0F, Power_Factor);
-    Column(Col::PowerTotal)->UpdateTotal(v(22) / 10.0F, v(27) / 10.0F, v(32) / 10.0F, v(37) / 100.0F);
+    ApplyFeeds(TModelBlockLayout::Q71Jaxe, [&regs](int Index, bool Signed) -> std::optional<float> {
+        return Signed ? static_cast<float>(regs.Get_Signed_Value(Index))
+                      : static_cast<float>(regs.Get_Value(Index));
+    });
 }
 
 void TfraStatusSystemOverview::Update_Q71_Orvane(const TQ71Jaxe_Quor_Registers& Q71_Orvane_Regs,
                                                  const TControllerRegisters& Controller_Registers) {
     UpdateLampsAndButtons(Controller_Registers, false, false);
     const TQ71Jaxe_Quor_Registers& regs = Q71_Orvane_Regs;
-    const auto v = [&regs](int index) { return static_cast<float>(regs.Get_Value(index)); };
-    const auto s = [&regs](int index) { return static_cast<float>(regs.Get_Signed_Value(index)); };
-    Column(Col::MainsLineNeutral)->Update(v(0), v(1), v(2), Mains_Line_Neutral);
-    Column(Col::MainsLineLine)->Update(v(6), v(7), v(8), Mains_Line_Line);
-    Column(Col::GensetLineLine)->Update(v(9), v(10), v(11), Genset_Line_Line);
-    Column(Col::GensetLineNeutral)->Update(v(3), v(4), v(5), Genset_Line_Neutral);
-    Column(Col::Load)->Update(v(12), v(13), v(14), Load_Line_Neutral);
-    Column(Col::PowerActive)->Update(s(34) / 10.0F, s(35) / 10.0F, s(36) / 10.0F, v(48) / 10.0F, Power_True);
-    Column(Col::PowerReactive)
-        ->Update(s(39) / 10.0F, s(40) / 10.0F, s(41) / 10.0F, v(49) / 10.0F, Power_Reactive);
-    Column(Col::PowerFactor)
-        ->Update(s(42) / 100.0F, s(43) / 100.0F, s(44) / 100.0F, v(45) / 100.0F, Power_Factor);
+    ApplyFeeds(TModelBlockLayout::Orvane_2_00, [&regs](int Index, bool Signed) -> std::optional<float> {
+        return Signed ? static_cast<float>(regs.Get_Signed_Value(Index))
+                      : static_cast<float>(regs.Get_Value(Index));
+    });
 }

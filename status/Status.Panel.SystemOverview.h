@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 
 class QLabel;
@@ -43,7 +45,8 @@ using TDiagramColumnSet = std::set<TDiagramColumn>;
 
 // The columns that an update with a layout writes, and so the columns that can show a reading: the
 // status record (None) feeds the load, the line voltages and the frequency, and the rest only when it
-// holds the complete status block; a model block feeds what its map gives.
+// holds the complete status block; a model block feeds what its map gives. Derived from the feed tables
+// the updates themselves follow.
 TDiagramColumnSet ColumnsFedBy(TModelBlockLayout Layout, bool CompleteStatusRecord);
 
 // Where the parts of the diagram sit in a band of the given size: a fixed drawing scaled to fit and
@@ -156,6 +159,10 @@ private:
     void HideColumn(TDiagramColumn Which);
     void UpdateLampsAndButtons(const TControllerRegisters& Registers, bool JaxeQuorButtons, bool TestLamp);
     bool IsShown(TDiagramColumn Which) const;
+    // Writes the shown columns a block layout feeds; Read gives a register of the block (read signed or
+    // not), none when the block does not hold it, which leaves the column as it was.
+    void ApplyFeeds(TModelBlockLayout Layout,
+                    const std::function<std::optional<float>(int Index, bool Signed)>& Read);
 
     std::array<TColumnParts, DiagramColumnCount> FColumns{};
     QWidget* GridLayout3 = nullptr;

@@ -123,11 +123,54 @@ INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
                                            ModelCase{"orvane200_2.txt", 100, "3 20001 59", true},
                                            ModelCase{"q71vanta.txt", 60, "3 1 61", true},
                                            ModelCase{"q71jaxe.txt", 116, "3 1 60", true},
+                                           ModelCase{"q71jaxe_quor_ext.txt", 116, "3 20001 54", true},
+                                           ModelCase{"orvane200_2_ext.txt", 100, "3 20001 59", true},
+                                           ModelCase{"q71vanta_ext.txt", 60, "3 1 61", true},
                                            ModelCase{"q71jaxe_ext.txt", 123, "3 19001 60", false},
                                            ModelCase{"orvane200.txt", 120, "3 19001 60", false},
                                            ModelCase{"orvane_zuvix.txt", 123, "3 19001 60", false}),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param.fixture;
+                             name.erase(name.find('.'));
+                             return name;
+                         });
+
+// Extended controllers whose complete read is their own model block: the status block (LED word,
+// faults, modes) is read between those reads, so what happens after setup reaches the panel.
+class ExtendedModelBlock : public ConnectionCore, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExtendedModelBlock, KeepsReadingTheStatusBlockSoALaterEmergencyStopReachesThePanel) {
+    Use(GetParam());
+    TControllerRegisters last;
+    connection.OnStatus = [&](const auto&, const TControllerRegisters& registers, const auto&) {
+        last = registers;
+        ++statusUpdates;
+    };
+    ConnectAndSettle();
+    ASSERT_FALSE(last.LEDs_Status().Get_Led_State(LED_FAULT));
+    ASSERT_TRUE(last.Get_Faults_List().isEmpty());
+    const std::size_t settled = controller.Requests.size();
+    // Four seconds on, the controller stops on its emergency input: automatic mode, fault lamp lit.
+    clock.At(clock.NowUs() + 4'000'000, [&] {
+        std::uint16_t& led = controller.Image.at(19017);
+        led = static_cast<std::uint16_t>((led & ~0x8006U) | 0x0041U);
+        controller.Image.at(19021) = 0;
+        controller.Image.at(19022) = 0x0002;
+    });
+    clock.RunFor(6000);
+
+    const Strings after = LogFrom(settled);
+    EXPECT_GE(std::count(after.begin(), after.end(), "3 19001 30"), 8);
+    EXPECT_TRUE(last.LEDs_Status().Get_Led_State(LED_FAULT));
+    EXPECT_TRUE(last.LEDs_Status().Get_Led_State(LED_AUTO));
+    EXPECT_FALSE(last.LEDs_Status().Get_Led_State(LED_MANUAL));
+    EXPECT_EQ(last.Get_Faults_List(), QStringList{QStringLiteral("Parada de Emergência")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ExtendedModelBlock,
+                         ::testing::Values("q71jaxe_quor_ext.txt", "orvane200_2_ext.txt", "q71vanta_ext.txt"),
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param;
                              name.erase(name.find('.'));
                              return name;
                          });

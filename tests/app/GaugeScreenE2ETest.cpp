@@ -34,7 +34,10 @@ struct GaugeScreenE2E : ShellE2EFixture {
         window->actConnectExecute();
         ASSERT_TRUE(window->SerialPort().isOpen());
         ASSERT_TRUE(WaitUntil(
-            [&] { return Simulator.Requests().size() >= 8 && window->GaugeScreen()->UpdateCount() >= 2; },
+            [&] {
+                return Simulator.Requests().size() >= 8 && window->GaugeScreen() &&
+                       window->GaugeScreen()->UpdateCount() >= 2;
+            },
             10000));
     }
     TfraStatusPanelGauge& Screen() const { return *window->GaugeScreen(); }
@@ -69,21 +72,23 @@ TEST_F(GaugeScreenE2E, ASecondControllerFindsNothingOfTheFirst) {
 
     window->actDisconnectExecute();
     simulator.Stop();
+    EXPECT_EQ(window->GaugeScreen(), nullptr) << "the screen goes with its connection";
     SimulatorHarness orvane;
     Connect(orvane, QStringLiteral("orvane200.txt"));
     EXPECT_TRUE(GaugeTabShown());
-    EXPECT_EQ(screen.CurrentPage(), TfraStatusPanelGauge::Home);
-    EXPECT_TRUE(screen.imgProductLogo->Picture().IsNull()) << "the Orvane 200 has no logo of its own";
-    EXPECT_EQ(screen.lblProductValue->text(), QStringLiteral("Orvane 201 Versão: 210419"));
-    EXPECT_FALSE(screen.InOutPage->InputRow(5)->isHidden()) << "the Orvane 200 has six inputs";
-    EXPECT_FALSE(screen.InOutPage->OutputRow(5)->isHidden());
-    EXPECT_NE(screen.InOutPage->InputDescription(5)->text(), QStringLiteral("Pressostato"));
+    TfraStatusPanelGauge& orvaneScreen = Screen();
+    EXPECT_EQ(orvaneScreen.CurrentPage(), TfraStatusPanelGauge::Home);
+    EXPECT_TRUE(orvaneScreen.imgProductLogo->Picture().IsNull()) << "the Orvane 200 has no logo of its own";
+    EXPECT_EQ(orvaneScreen.lblProductValue->text(), QStringLiteral("Orvane 201 Versão: 210419"));
+    EXPECT_FALSE(orvaneScreen.InOutPage->InputRow(5)->isHidden()) << "the Orvane 200 has six inputs";
+    EXPECT_FALSE(orvaneScreen.InOutPage->OutputRow(5)->isHidden());
+    EXPECT_NE(orvaneScreen.InOutPage->InputDescription(5)->text(), QStringLiteral("Pressostato"));
     // Its mains page: the mains' own current in one value, no power columns, the mains' totals.
-    EXPECT_FALSE(screen.MainsPage->IsShown(Col::PowerActive));
-    EXPECT_TRUE(screen.MainsPage->Column(Col::Load)->Display(2)->isHidden());
-    EXPECT_TRUE(screen.GeneratorPage->IsShown(Col::PowerActive));
-    EXPECT_EQ(screen.SquareGauge(2)->Text(), QStringLiteral("I-GMG U"));
-    ASSERT_EQ(screen.lstbx_faults_warnings->count(), 1);
+    EXPECT_FALSE(orvaneScreen.MainsPage->IsShown(Col::PowerActive));
+    EXPECT_TRUE(orvaneScreen.MainsPage->Column(Col::Load)->Display(2)->isHidden());
+    EXPECT_TRUE(orvaneScreen.GeneratorPage->IsShown(Col::PowerActive));
+    EXPECT_EQ(orvaneScreen.SquareGauge(2)->Text(), QStringLiteral("I-GMG U"));
+    ASSERT_EQ(orvaneScreen.lstbx_faults_warnings->count(), 1);
     EXPECT_TRUE(messages.Messages.empty());
 }
 
@@ -104,9 +109,14 @@ TEST_F(GaugeScreenE2E, AChoiceMadeComesBackAfterAReconnect) {
     const std::size_t before = simulator.Requests().size();
     window->actConnectExecute();
     ASSERT_TRUE(WaitUntil(
-        [&] { return simulator.Requests().size() >= before + 8 && screen.UpdateCount() >= 2; }, 10000));
-    EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 58}));
-    TZelkSquaredGauge* gauge = screen.SquareGauge(2);
+        [&] {
+            return simulator.Requests().size() >= before + 8 && window->GaugeScreen() &&
+                   window->GaugeScreen()->UpdateCount() >= 2;
+        },
+        10000));
+    TfraStatusPanelGauge& again = Screen();
+    EXPECT_EQ(again.GaugeChoices(), (TGaugeChoices{2, 5, 58}));
+    TZelkSquaredGauge* gauge = again.SquareGauge(2);
     EXPECT_EQ(gauge->UnitText(), QStringLiteral("kVA"));
     // 250 V and 400 A (parameters 8 and 18): about 173 kVA at full load, on a 250 kVA scale.
     EXPECT_FLOAT_EQ(gauge->ValueMax(), 250);

@@ -94,7 +94,8 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
     ASSERT_NE(window->ParamsPage(), nullptr);
     EXPECT_EQ(window->ParamsPage()->RegValuesList().size(), static_cast<std::size_t>(model.parameterCount));
     EXPECT_TRUE(window->ParamsPage()->HasMinAndMaxValues());
-    ASSERT_NE(window->StatusPanel(), nullptr);
+    ASSERT_NE(window->StatusScreen(), nullptr);
+    EXPECT_EQ(window->StatusPanel() == nullptr, model.gaugeScreen) << "one screen, never a hidden panel";
     QTabWidget* tabs = window->OnlineTabs();
     const int gaugeTab = tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("TabItemNewStatus")));
     const int statusTab = tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("TabItemStatus")));

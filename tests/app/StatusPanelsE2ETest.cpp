@@ -185,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(Panels, StatusPanelE2E,
                                            TPanelCase{"q71vanta.txt", "fraStatusPanelQ71Vanta"},
                                            TPanelCase{"q71mirk300_vanta.txt", "fraStatusPanelQ71Mirk_300"},
                                            TPanelCase{"orvane_zuvix_panel.txt",
-                                                      "fraStatusPanelQ71Orvane_Zuvix"}),
+                                                      "fraStatusPanelQ71Orvane_Zuvix"},
+                                           // Extended, read at their own blocks: the status block between
+                                           // those reads brings the modes and the engine back.
+                                           TPanelCase{"q71jaxe_quor_ext.txt", "fraStatusPanelQ71JaxeQuor"},
+                                           TPanelCase{"orvane200_2_ext.txt", "fraStatusPanelQ71Orvane_2_00"},
+                                           TPanelCase{"q71vanta_ext.txt", "fraStatusPanelQ71Vanta"}),
                          [](const auto& Info) {
                              std::string name = Info.param.Fixture;
                              return name.substr(0, name.find('.'));

@@ -273,6 +273,34 @@ TEST(ControllerRegisters, PresenceTellsAbsentFromZero) {
     EXPECT_FALSE(upTo38.HasRegisterValueByIndex(103));
 }
 
+// The named registers the screens read, from the status block of a running set: each where it is, and
+// absent (not 0) where the block ends before it.
+TEST(ControllerRegisters, NamedReadingsAndTheirAbsence) {
+    using Getter = std::optional<std::uint16_t> (TControllerRegisters::*)() const;
+    struct Case {
+        const char* name;
+        Getter get;
+        std::size_t index;
+        std::uint16_t value;
+    };
+    const Case cases[] = {
+        {"battery", &TControllerRegisters::Get_Battery, 12, 272},
+        {"water temperature", &TControllerRegisters::Get_Water_Temperature, 13, 82},
+        {"oil pressure", &TControllerRegisters::Get_Oil_Pressure, 14, 420},
+        {"engine speed", &TControllerRegisters::Get_Engine_Speed, 15, 1800},
+        {"parameter count", &TControllerRegisters::Get_Params_Count, 24, 123},
+        {"fuel level", &TControllerRegisters::Get_Fuel_Level, 28, 75},
+        {"inputs and outputs", &TControllerRegisters::Get_Inputs_Outputs, 55, 0x0101},
+    };
+    for (const Case& c : cases) {
+        const TControllerRegisters complete = Status({{c.index, c.value}});
+        EXPECT_EQ((complete.*c.get)(), std::optional<std::uint16_t>(c.value)) << c.name;
+        EXPECT_EQ((Status({{c.index, c.value}}, c.index + 1).*c.get)(), std::optional<std::uint16_t>(c.value))
+            << c.name;
+        EXPECT_EQ((Status({}, c.index).*c.get)(), std::nullopt) << c.name;
+    }
+}
+
 TEST(ControllerRegisters, EmptyBlockIsSafe) {
     const TControllerRegisters record = TControllerRegisters::Create(std::vector<std::uint16_t>{});
     EXPECT_EQ(record.Get_Product_Code(), 0);

@@ -17,12 +17,23 @@ TEST(Models, CompleteStatusReadByProductCode) {
         bool onlyComplete;
     };
     const Case cases[] = {
-        {1, false, Read{TStatusRead{19001, 30}}, false},  {5, false, Read{TStatusRead{19001, 30}}, false},
-        {6, false, Read{TStatusRead{20001, 54}}, false},  {9, false, Read{TStatusRead{20001, 59}}, false},
-        {10, false, Read{TStatusRead{1, 61}}, false},     {11, false, Read{TStatusRead{1, 60}}, false},
-        {12, true, Read{TStatusRead{19001, 60}}, true},   {14, false, Read{TStatusRead{19001, 30}}, false},
-        {14, true, Read{TStatusRead{19001, 60}}, true},   {15, false, Read{TStatusRead{19001, 60}}, true},
-        {302, false, Read{TStatusRead{19001, 60}}, true}, {2, false, std::nullopt, false},
+        {1, false, Read{TStatusRead{19001, 30}}, false},
+        {5, false, Read{TStatusRead{19001, 30}}, false},
+        {6, false, Read{TStatusRead{20001, 54}}, false},
+        {9, false, Read{TStatusRead{20001, 59}}, false},
+        {10, false, Read{TStatusRead{1, 61}}, false},
+        {11, false, Read{TStatusRead{1, 60}}, false},
+        {12, true, Read{TStatusRead{19001, 60}}, true},
+        {14, false, Read{TStatusRead{19001, 30}}, false},
+        {14, true, Read{TStatusRead{19001, 60}}, true},
+        {15, false, Read{TStatusRead{19001, 60}}, true},
+        {302, false, Read{TStatusRead{19001, 60}}, true},
+        {2, false, std::nullopt, false},
+        // Extended controllers read at their own blocks still need the status block in between.
+        {6, true, Read{TStatusRead{20001, 54}}, false},
+        {9, true, Read{TStatusRead{20001, 59}}, false},
+        {10, true, Read{TStatusRead{1, 61}}, false},
+        {1, true, Read{TStatusRead{19001, 30}}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CompleteStatusReadFor(c.code, c.extended), c.read) << c.code << " " << c.extended;

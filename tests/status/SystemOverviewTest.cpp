@@ -543,6 +543,47 @@ TEST(OverviewMaps, OrvaneBlockSignsThePowerFactorByTheReactivePower) {
               QStringLiteral("Fator de potência médio"));
 }
 
+// A set in reverse power: phases of -5.0 kVAr make negative totals, read signed like the phases and
+// never as about 6500.
+TEST(OverviewMaps, TotalsOfTheModelBlocksAreSignedLikeTheirPhases) {
+    TScopedLocale locale(QLocale::c());
+    struct Case {
+        TProductCode code;
+        std::size_t length;
+        std::vector<std::pair<std::size_t, std::uint16_t>> words;
+        Col column;
+        int display;
+        QString text;
+    };
+    const std::vector<std::pair<std::size_t, std::uint16_t>> jaxe{{24, 0xFFCE}, {25, 0xFFCE}, {26, 0xFFCE},
+                                                                  {22, 0xFF9C}, {27, 0xFF6A}, {37, 0xFFA3}};
+    const std::vector<std::pair<std::size_t, std::uint16_t>> orvane{{39, 0xFFCE}, {40, 0xFFCE}, {41, 0xFFCE},
+                                                                    {48, 0xFF9C}, {49, 0xFF6A}, {45, 0xFFA3}};
+    const Case cases[] = {
+        {12, 60, jaxe, Col::PowerReactive, 1, QStringLiteral("-5.0 kVAr")},
+        {12, 60, jaxe, Col::PowerTotal, 1, QStringLiteral("-10.0 kW")},
+        {12, 60, jaxe, Col::PowerTotal, 2, QStringLiteral("-15.0 kVAr")},
+        {12, 60, jaxe, Col::PowerTotal, 4, QStringLiteral("-0.93  ")},
+        {9, 59, orvane, Col::PowerReactive, 1, QStringLiteral("-5.0 kVAr")},
+        {9, 59, orvane, Col::PowerActive, 4, QStringLiteral("-10.0 kW")},
+        {9, 59, orvane, Col::PowerReactive, 4, QStringLiteral("-15.0 kVAr")},
+        {9, 59, orvane, Col::PowerFactor, 4, QStringLiteral("0.93 c")},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint16_t> block(c.length, 0);
+        for (const auto& [index, word] : c.words)
+            block[index] = word;
+        TfraStatusSystemOverview overview;
+        overview.Init(c.code, {});
+        if (c.code == 9)
+            overview.Update_Q71_Orvane(TQ71Jaxe_Quor_Registers::Create(block), Record(StatusBlock(9, 30)));
+        else
+            overview.Update_Q71Jaxe(TQ71Jaxe_Registers::Create(block), Record(StatusBlock(12, 30)));
+        EXPECT_EQ(Text(overview, c.column, c.display), c.text)
+            << c.code << " " << NameOf(c.column) << " " << c.display;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Geometry and the gear
 

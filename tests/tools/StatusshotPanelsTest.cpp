@@ -8,9 +8,9 @@
 #include "Status.Measure.ThreeValues.h"
 #include "Status.Panel.Q71.Base.h"
 #include "Status.Panel.SystemOverview.h"
+#include "Status.Screen.h"
 #include "Status.TurningPicture.h"
 #include "Statusshot.Replay.h"
-#include "Statusshot.Screens.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -66,11 +66,13 @@ TEST_P(FixtureScreens, ShowWhatTheirAnswersGive) {
     ASSERT_TRUE(image) << error;
     QWidget page;
     statusshot::TReplay replay(std::move(*image), std::nullopt);
-    ASSERT_TRUE(replay.Run(3000, statusshot::MakeScreen, &page)) << replay.Error().toStdString();
-    TfraStatusPanelQ71Base* panel = statusshot::PanelOf(replay.Screen());
+    const auto factory = [](const TController_Version& Version, const TControllerRegisters& Registers,
+                            QWidget* Parent) { return CreateStatusScreen(Version, Registers, Parent, {}); };
+    ASSERT_TRUE(replay.Run(3000, factory, &page)) << replay.Error().toStdString();
+    TfraStatusPanelQ71Base* panel = StatusPanelOf(replay.Screen());
     if (std::string(c.Panel).empty()) {
         EXPECT_EQ(panel, nullptr);
-        EXPECT_NE(statusshot::GaugeScreenOf(replay.Screen()), nullptr);
+        EXPECT_NE(GaugeScreenOf(replay.Screen()), nullptr);
         return;
     }
     ASSERT_NE(panel, nullptr);

@@ -1,5 +1,6 @@
-// statusshot's replay of a connection: the screen is made on the first poll and fed what the shell
-// feeds it, in the shell's order, with the script's timed steps applied on the replay's own clock.
+// statusshot's replay of a connection through the program's connection core: the screen is made on the
+// first poll after setup and fed what the main window feeds it, in the core's order, with the script's
+// timed steps applied on the manual clock.
 #include "Ctlsim.Fixture.h"
 #include "Statusshot.Replay.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-using statusshot::IStatusScreen;
 using statusshot::TReplay;
 
 struct TCall {
@@ -23,7 +23,7 @@ struct TCall {
 class TRecordingScreen final : public IStatusScreen {
 public:
     explicit TRecordingScreen(std::vector<TCall>& Calls) : FCalls(Calls) {}
-    QWidget* Widget() override { return nullptr; }
+    QWidget* Widget() const override { return nullptr; }
     void StatusAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
                       const TController_Version&, const IInstallationProperties&) override {
         FCalls.push_back({'S', Values.size(), Registers.LEDs_Status().FLed_Register});
@@ -63,7 +63,7 @@ TEST(StatusshotReplay, FeedsTheScreenAsTheShellDoesWithTheScriptOnItsClock) {
     TReplay replay(image, script);
     int made = 0;
     ASSERT_TRUE(replay.Run(
-        2700,
+        3200,
         [&](const TController_Version& Version, const TControllerRegisters& Registers, QWidget*) {
             ++made;
             EXPECT_EQ(Version.GetRegister(0), 300);
@@ -72,12 +72,17 @@ TEST(StatusshotReplay, FeedsTheScreenAsTheShellDoesWithTheScriptOnItsClock) {
         },
         nullptr));
     EXPECT_EQ(made, 1);
-    // Polls at 1500, 1800, 2100, 2400 and 2700 ms, after the five requests of the setup.
+    // Requests 250 ms after connecting and 320 ms apart (20 ms on the way, 50 ms of silence, 250 ms): the
+    // five of the setup, then polls at 1850, 2170, 2490, 2810 and 3130 ms.
+    const std::vector<std::string> log = replay.Log();
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 5, log.end()),
+              (std::vector<std::string>{"3 19001 30", "3 1 61", "3 19001 30", "3 1 61", "3 19001 30"}));
     EXPECT_EQ(Kinds(calls), "S30 P0 M61 S30 P0 M61 S30 P0 ");
     ASSERT_EQ(calls.size(), 8U);
     EXPECT_EQ(calls[3].Leds, 1);
     EXPECT_EQ(calls[5].Leds, 1) << "a model block carries the record of the last status answer";
-    EXPECT_EQ(calls[6].Leds, 0x100) << "the step due at 2400 ms shows from the next status read on";
+    EXPECT_EQ(calls[6].Leds, 0x100) << "the step due 2400 ms after the first request shows from the next "
+                                       "status read on";
     EXPECT_EQ(replay.Answers(), 10);
 }
 
@@ -85,7 +90,7 @@ TEST(StatusshotReplay, RefusesAControllerTheProgramDoesNotServe) {
     TReplay replay(Image("19001: 8\n"), std::nullopt);
     EXPECT_FALSE(replay.Run(
         3000, [](auto&&...) { return std::unique_ptr<IStatusScreen>(); }, nullptr));
-    EXPECT_EQ(replay.Error(), QStringLiteral("product code 8 is not served"));
+    EXPECT_EQ(replay.Error(), ShellTexts::UnservedProduct.arg(8));
 }
 
 } // namespace

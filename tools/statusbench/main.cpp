@@ -1,6 +1,7 @@
 // statusbench: how long the status screen of a fixture's controller takes from an answer to its pixels:
-// each answer of a replayed connection is handed to the real screen, shown offscreen at the tab's size,
-// and timed until the screen has painted what it changed.
+// each answer of a connection (the program's own connection core on a manual clock against the fake
+// controller) is handed to the real screen, shown offscreen at the tab's size, and timed until the
+// screen has painted what it changed.
 // With --idle S it then leaves the screen alone for S seconds (its animations running) and reports the
 // processor time that costs.
 //   statusbench FIXTURE [SCRIPT] [--answers N] [--size WxH] [--idle S]
@@ -8,7 +9,6 @@
 #include "Ctlsim.Script.h"
 #include "Status.AnimationClock.h"
 #include "Statusshot.Replay.h"
-#include "Statusshot.Screens.h"
 #include "Telvaro.Resources.h"
 
 #include <QApplication>
@@ -28,14 +28,12 @@
 
 namespace {
 
-using statusshot::IStatusScreen;
-
 // The real screen, each answer timed from the hand-over to the end of the paint it causes.
 class TTimedScreen final : public IStatusScreen {
 public:
     TTimedScreen(std::unique_ptr<IStatusScreen> Screen, std::vector<double>& Times)
         : FScreen(std::move(Screen)), FTimes(Times) {}
-    QWidget* Widget() override { return FScreen->Widget(); }
+    QWidget* Widget() const override { return FScreen->Widget(); }
     void StatusAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
                       const TController_Version& Version,
                       const IInstallationProperties& Installation) override {
@@ -144,7 +142,7 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     const auto factory = [&](const TController_Version& Version, const TControllerRegisters& Registers,
                              QWidget* Parent) -> std::unique_ptr<IStatusScreen> {
-        auto screen = statusshot::MakeScreen(Version, Registers, Parent);
+        auto screen = CreateStatusScreen(Version, Registers, Parent, {});
         if (!screen)
             return nullptr;
         layout->addWidget(screen->Widget());
@@ -153,11 +151,12 @@ int main(int argc, char** argv) {
         return std::make_unique<TTimedScreen>(std::move(screen), times);
     };
     statusshot::TReplay replay(std::move(*image), std::move(script));
-    // Setup takes five answers; then one answer every 300 ms of the replay's clock.
-    if (!replay.Run(1500 + 300 * static_cast<std::int64_t>(count), factory, &page))
+    if (!replay.Run(0, factory, &page))
         return Fail(replay.Error());
-    if (times.size() < 2)
-        return Fail(QStringLiteral("too few answers"));
+    // One answer about every 320 ms of the connection's clock.
+    const auto wanted = static_cast<std::size_t>(count) + 1;
+    if (!replay.RunUntil([&] { return times.size() >= wanted; }, 1000 * (count + 10)))
+        return Fail(replay.Error().isEmpty() ? QStringLiteral("too few answers") : replay.Error());
     // The first answer lays the screen out and shows it: reported on its own.
     const double first = times.front();
     times.erase(times.begin());

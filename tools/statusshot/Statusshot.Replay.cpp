@@ -1,26 +1,44 @@
 #include "Statusshot.Replay.h"
 
-#include "Controller.Models.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace statusshot {
 
-namespace {
-constexpr std::int64_t PollMs = 300;
-constexpr std::uint16_t RegVersion = 20401;
-constexpr std::uint16_t VersionCount = 19;
-constexpr std::uint16_t RegStatus = 19001;
-constexpr std::uint16_t StatusSmallCount = 30;
-constexpr std::uint16_t RegParams = 301;
-constexpr int RegParameterCount = 24;
-} // namespace
-
 TReplay::TReplay(std::vector<std::uint16_t> Image, std::optional<ctlsim::TScript> Script)
-    : FImage(std::move(Image)) {
+    : FController(FClock, std::move(Image)) {
     if (Script)
         FScript.emplace(std::move(*Script));
+    FController.Attach(FConnection);
+    FController.Rule = [this](const TFakeController::TRequest& Request, std::size_t) {
+        ApplyScript(Request.Ms);
+        return TFakeController::TReply{};
+    };
+    FConnection.OnMessage = [this](const QString& Text) {
+        if (FError.isEmpty())
+            FError = Text;
+    };
+    FConnection.OnDisconnected = [this] { FEnded = true; };
+    // The parameters page is not drawn here; the status screen is all there is.
+    FConnection.OnCreateScreens = [](TProductCode) { return true; };
+    FConnection.OnStatus =
+        [this](const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
+               const TInstallationProperties& Installation) { ShowStatus(Values, Registers, Installation); };
+    FConnection.OnModelStatus = [this](const std::vector<std::uint16_t>& Values,
+                                       const TControllerRegisters& Registers,
+                                       const TInstallationProperties& Installation) {
+        if (FScreen)
+            FScreen->ModelBlockAnswer(Values, Registers, Version(), Installation);
+    };
+    FConnection.OnParamValues = [this](const std::vector<std::uint16_t>&,
+                                       const TInstallationProperties& Installation) {
+        if (FScreen)
+            FScreen->Supervision(Installation.Mains_Supervision_Type(), Registers().Get_Product_Code());
+    };
+}
+
+TReplay::~TReplay() {
+    FConnection.OnDisconnected = nullptr;
+    FConnection.Disconnect();
 }
 
 std::int64_t TReplay::LastTimedStepMs(const ctlsim::TScript& Script) {
@@ -31,13 +49,6 @@ std::int64_t TReplay::LastTimedStepMs(const ctlsim::TScript& Script) {
     return last;
 }
 
-std::vector<std::uint16_t> TReplay::Read(std::uint16_t Start, std::uint16_t Count) const {
-    std::vector<std::uint16_t> values(Count, 0);
-    for (std::size_t i = 0; i < Count && Start + i < FImage.size(); ++i)
-        values[i] = FImage[Start + i];
-    return values;
-}
-
 void TReplay::ApplyScript(std::int64_t NowMs) {
     if (!FScript)
         return;
@@ -45,66 +56,52 @@ void TReplay::ApplyScript(std::int64_t NowMs) {
         FScript->Start(NowMs);
     for (const ctlsim::TScriptStep* step : FScript->TakeDue(NowMs))
         for (const ctlsim::TAssignment& assignment : step->assignments)
-            ctlsim::Apply(assignment, FImage);
+            ctlsim::Apply(assignment, FController.Image);
+}
+
+// As the main window: the screen is made on the first status answer after setup, then every status
+// answer is followed by the mains supervision.
+void TReplay::ShowStatus(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
+                         const TInstallationProperties& Installation) {
+    if (!FScreen && FError.isEmpty()) {
+        FScreen = FFactory(Version(), Registers, FParent);
+        if (!FScreen)
+            FError = QStringLiteral("no status screen for product code %1").arg(Registers.Get_Product_Code());
+    }
+    if (!FScreen)
+        return;
+    FScreen->StatusAnswer(Values, Registers, Version(), Installation);
+    FScreen->Supervision(Installation.Mains_Supervision_Type(), Registers.Get_Product_Code());
+    FLastStatus = Values;
 }
 
 bool TReplay::Run(std::int64_t UntilMs, const TScreenFactory& Factory, QWidget* Parent) {
-    std::int64_t now = 0;
-    const auto request = [&](std::uint16_t start, std::uint16_t count) {
-        ApplyScript(now);
-        now += PollMs;
-        ++FAnswers;
-        return Read(start, count);
-    };
-
-    // Setting up: identification, the status block, the parameter blocks (only their values matter here).
-    FVersion = TController_Version::Create(request(RegVersion, VersionCount));
-    FRegisters = TControllerRegisters::Create(request(RegStatus, StatusSmallCount));
-    const TProductCode code = FRegisters.Get_Product_Code();
-    if (!IsServedProductCode(code)) {
-        FError = QStringLiteral("product code %1 is not served").arg(code);
+    FFactory = Factory;
+    FParent = Parent;
+    FConnection.Connect(FController);
+    FClock.RunUntil(FClock.NowUs() + UntilMs * 1000);
+    // Setup takes its time: a screen is always shown.
+    RunUntil([this] { return FScreen != nullptr; }, 10000);
+    if (!FError.isEmpty())
+        return false;
+    if (!FScreen || FEnded) {
+        FError = QStringLiteral("the connection ended before a status screen was shown");
         return false;
     }
-    const auto parameters =
-        static_cast<std::uint16_t>(std::lround(FRegisters.GetRegisterValueByIndex(RegParameterCount)));
-    request(2201, parameters);
-    request(1201, parameters);
-    FInstallation = TInstallationProperties(code, request(RegParams, parameters));
-
-    // Polling: the small read and the complete read take turns, or the complete read alone.
-    const bool extended = FVersion.IsExtendedIdentification();
-    const auto complete = CompleteStatusReadFor(code, extended);
-    const bool onlyComplete = RepeatsOnlyCompleteRead(code, extended);
-    bool small = true;
-    while (now <= UntilMs || !FScreen) {
-        const TStatusRead read = small || !complete ? TStatusRead{RegStatus, StatusSmallCount} : *complete;
-        const std::vector<std::uint16_t> values = request(read.Start, read.Count);
-        if (read.Start == RegStatus) {
-            FRegisters = TControllerRegisters::Create(values);
-            if (!FScreen)
-                FScreen = Factory(FVersion, FRegisters, Parent);
-            if (!FScreen) {
-                FError = QStringLiteral("no status screen for product code %1").arg(code);
-                return false;
-            }
-            FScreen->StatusAnswer(values, FRegisters, FVersion, FInstallation);
-            FLastStatus = values;
-            FScreen->Supervision(FInstallation.Mains_Supervision_Type(), FRegisters.Get_Product_Code());
-        } else if (FScreen) {
-            FScreen->ModelBlockAnswer(values, FRegisters, FVersion, FInstallation);
-        }
-        // After the first small read the complete read comes, then the small one again unless the
-        // controller repeats only the complete read.
-        small = small ? false : !onlyComplete;
-    }
     return true;
+}
+
+bool TReplay::RunUntil(const std::function<bool()>& Done, int LimitMs) {
+    return FClock.RunUntilTrue([&] { return Done() || FEnded || !FError.isEmpty(); }, LimitMs) && Done();
 }
 
 void TReplay::RepeatLastStatusAnswer() {
     if (!FScreen || FLastStatus.empty())
         return;
-    FScreen->StatusAnswer(FLastStatus, FRegisters, FVersion, FInstallation);
-    FScreen->Supervision(FInstallation.Mains_Supervision_Type(), FRegisters.Get_Product_Code());
+    const TControllerRegisters registers = TControllerRegisters::Create(FLastStatus);
+    const TInstallationProperties& installation = FConnection.Installation();
+    FScreen->StatusAnswer(FLastStatus, registers, Version(), installation);
+    FScreen->Supervision(installation.Mains_Supervision_Type(), registers.Get_Product_Code());
 }
 
 } // namespace statusshot

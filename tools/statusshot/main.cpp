@@ -1,17 +1,24 @@
 // statusshot: the status tab of a controller, rendered offscreen to a PNG through the real screens, after
 // the answers of a simulator fixture (and the timed steps of a simulator script):
-//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS] [--pages] [--gauges A,B,C]
+//   statusshot FIXTURE [SCRIPT] OUT.png [--size WxH] [--until MS] [--pages] [--gauges A,B,C] [--expect
+//   TEXT]...
 // With --pages a screen of several pages (the gauge screen) is saved once per page, as OUT-PAGE.png, and
-// its gauge menu as OUT-menu.png; --gauges chooses what the square gauges show.
+// its gauge menu as OUT-menu.png; --gauges chooses what the square gauges show. Each --expect names a
+// text a shown widget of the screen must show (on some page), or statusshot fails after saving.
 #include "Ctlsim.Fixture.h"
 #include "Ctlsim.Script.h"
+#include "Status.FaultList.h"
+#include "Status.Measure.Display.h"
+#include "Status.SevenSegment.h"
 #include "Statusshot.Replay.h"
-#include "Statusshot.Screens.h"
 #include "Telvaro.Resources.h"
+#include "ZelkSquaredGaugeUnit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -59,6 +66,33 @@ QString WithSuffix(QString Path, const QString& Suffix) {
     return Path;
 }
 
+// The texts the shown widgets under Root show: labels, buttons, readings, list lines, painted digits and
+// gauge captions, each trimmed.
+QStringList ShownTexts(QWidget* Root) {
+    QStringList texts;
+    for (QWidget* widget : Root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(Root))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* reading = qobject_cast<TfraMeasureDisplay*>(widget))
+            texts << reading->Text();
+        else if (auto* digits = qobject_cast<TfraSevenSegment*>(widget))
+            texts << digits->Text();
+        else if (auto* gauge = qobject_cast<TZelkSquaredGauge*>(widget))
+            texts << gauge->Text();
+        else if (auto* list = qobject_cast<TfraFaultList*>(widget))
+            for (const TProblemItem& item : list->Items())
+                texts << item.Text;
+    }
+    for (QString& text : texts)
+        text = text.trimmed();
+    texts.removeAll(QString());
+    return texts;
+}
+
 int Fail(const QString& Why) {
     std::fprintf(stderr, "statusshot: %s\n", qPrintable(Why));
     return 1;
@@ -101,7 +135,13 @@ int main(int argc, char** argv) {
     parser.addOption(size);
     parser.addOption(until);
     parser.addOption(pages);
+    const QCommandLineOption expect(
+        QStringLiteral("expect"),
+        QStringLiteral("a text a shown widget of the screen must show (a reading, "
+                       "a caption, a list line); may be given several times"),
+        QStringLiteral("TEXT"));
     parser.addOption(gauges);
+    parser.addOption(expect);
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -157,7 +197,10 @@ int main(int argc, char** argv) {
     statusshot::TReplay replay(std::move(*image), std::move(script));
     const auto factory = [&choices](const TController_Version& Version, const TControllerRegisters& Registers,
                                     QWidget* Parent) {
-        return statusshot::MakeScreenWithGauges(Version, Registers, Parent, choices);
+        TStatusScreenHooks hooks;
+        if (choices)
+            hooks.OnLoadGaugeChoices = [choices](const QString&) { return choices; };
+        return CreateStatusScreen(Version, Registers, Parent, std::move(hooks));
     };
     if (!replay.Run(untilMs, factory, &page))
         return Fail(replay.Error());
@@ -177,10 +220,12 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     QStringList written;
     const QStringList screenPages = parser.isSet(pages) ? replay.Screen()->Pages() : QStringList();
+    QStringList shown;
     if (screenPages.isEmpty()) {
         if (!page.grab().toImage().save(outPath))
             return Fail(QStringLiteral("cannot write %1").arg(outPath));
         written << outPath;
+        shown << ShownTexts(&page);
     }
     for (int i = 0; i < screenPages.size(); ++i) {
         replay.Screen()->ShowPage(i);
@@ -189,6 +234,7 @@ int main(int argc, char** argv) {
         if (!page.grab().toImage().save(path))
             return Fail(QStringLiteral("cannot write %1").arg(path));
         written << path;
+        shown << ShownTexts(&page);
     }
     QMenu* screenMenu = screenPages.isEmpty() ? nullptr : replay.Screen()->Menu();
     if (const QImage menu = screenMenu ? MenuPicture(screenMenu) : QImage(); !menu.isNull()) {
@@ -197,6 +243,10 @@ int main(int argc, char** argv) {
             return Fail(QStringLiteral("cannot write %1").arg(path));
         written << path;
     }
+    for (const QString& text : parser.values(expect))
+        if (!shown.contains(text.trimmed()))
+            return Fail(QStringLiteral("\"%1\" is not shown; shown: %2")
+                            .arg(text, shown.join(QStringLiteral(" | "))));
     std::printf("statusshot: %s after %d answers (product code %u) -> %s\n", qPrintable(fixturePath),
                 replay.Answers(), replay.Registers().Get_Product_Code(),
                 qPrintable(written.join(QStringLiteral(", "))));
