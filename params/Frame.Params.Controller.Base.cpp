@@ -472,6 +472,25 @@ void TfraParamsController::btnLoadClick() {
                 .arg(Kept.join(QStringLiteral(", "))));
 }
 
+void TfraParamsController::ShowControllerChangesKept(const std::vector<int>& Parameters) {
+    QStringList Names;
+    for (int ID : Parameters) {
+        const auto* Row = dynamic_cast<const TfraKeyValueBase*>(RegisterEditor(ID));
+        if (Row == nullptr) {
+            Names << QStringLiteral("registrador %1").arg(300 + ID);
+            continue;
+        }
+        const QString Caption = Row->fraKeyBase->lblKey->text();
+        const QString Group = GroupTitleOf(Row);
+        Names << (Group.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, Group));
+    }
+    if (!Names.isEmpty())
+        ShowPageMessage(QStringLiteral("Estes parâmetros foram alterados no controlador depois da leitura e "
+                                       "não tinham sido editados aqui; foram enviados com o valor que o "
+                                       "controlador tem agora: %1.")
+                            .arg(Names.join(QStringLiteral("; "))));
+}
+
 QString TfraParamsController::GroupTitleOf(const QWidget* Editor) const {
     for (const QWidget* Parent = Editor; Parent != nullptr && Parent != this; Parent = Parent->parentWidget())
         if (const auto* Group = qobject_cast<const TfraGroupBase*>(Parent))
