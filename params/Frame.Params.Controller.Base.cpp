@@ -3,6 +3,7 @@
 #include "Frame.Params.Group.Base.h"
 
 #include "Frame.Params.KeyValue.Base.h"
+#include "Frame.Params.Reg.SpinBox.h"
 #include "Params.PropertyTable.h"
 #include "Params.Registers.Codec.h"
 
@@ -454,7 +455,8 @@ void TfraParamsController::btnLoadClick() {
         if (Editor != nullptr && Row != nullptr && Position < Words->size()) {
             if (!Row->IsValueLocked()) {
                 const std::uint16_t FileWord = (*Words)[Position];
-                const TImportedWord Imported = ImportedWordOf(Property, FileWord);
+                const TImportedWord Imported =
+                    ImportedWordOf(Property, FileWord, qobject_cast<TfraRegSpinBox*>(Row) != nullptr);
                 Editor->SetValue_New(Imported.Word);
                 if (Imported.Word != FileWord)
                     Adjusted.append(

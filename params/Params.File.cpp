@@ -107,7 +107,7 @@ std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes
     return Parameters;
 }
 
-TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord) {
+TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, bool IsNumber) {
     const auto IsOption = [&Property](std::uint16_t Word) {
         return Property.Input_Register_List.isEmpty() ||
                ComboIndexOfRaw(Word, Property.List_Index_Start,
@@ -115,12 +115,14 @@ TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t F
                    .has_value();
     };
     const TImportedWord Kept{TImportedWord::ControllerValueKept, Property.Value};
+    if (FileWord == Property.Value)
+        return {TImportedWord::Taken, FileWord};
     if (Property.Min > Property.Max || !IsOption(FileWord))
         return Kept;
     if (FileWord >= Property.Min && FileWord <= Property.Max)
         return {TImportedWord::Taken, FileWord};
     const std::uint16_t Bound = FileWord < Property.Min ? Property.Min : Property.Max;
-    if (!IsOption(Bound))
+    if (!IsNumber || !IsOption(Bound))
         return Kept;
     return {TImportedWord::HeldAtLimit, Bound};
 }

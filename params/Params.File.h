@@ -81,19 +81,21 @@ struct TImportedWord {
     enum TKind {
         // Within the controller's limits (and an option, for a parameter with options): taken as it is.
         Taken,
-        // Outside the limits: held at the nearer bound.
+        // A number outside the limits: held at the nearer bound.
         HeldAtLimit,
-        // Names no option of the parameter's list (or only one outside the limits): the controller's
-        // own value is kept, the one choice known to be valid for it.
+        // Names no option of the parameter's list, or is a coded word (a time, a date, a switch) outside
+        // the limits, whose nearer bound would mean something else: the controller's own value is kept,
+        // the one choice known to be valid for it.
         ControllerValueKept,
     } Kind = Taken;
     std::uint16_t Word = 0;
 };
 
 // A file may come from a controller with other limits, or have been edited: nothing it holds may reach
-// the controller outside the limits it gave. Limits that contradict each other (minimum above maximum)
-// admit no value, and the controller's value is kept.
-TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord);
+// the controller outside the limits it gave, except the word the controller holds itself. Limits that
+// contradict each other (minimum above maximum) admit no value, and the controller's value is kept.
+// IsNumber: the parameter's editor is a number, which a bound can stand for.
+TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, bool IsNumber);
 
 // What the page asks of the desktop around a parameter file; tests answer these without dialogs.
 struct TParamsFileDialogs {

@@ -317,7 +317,7 @@ TEST_F(ParamsPageFileFixture, AMissingFileIsReportedAsMissing) {
 
 // What an import makes of a file's word, as the page shows it and as a send writes it. Parameter 1 is a
 // "V" spin box at scale 0.1 with the limits 10,0 V to 500,0 V; parameter 2 a combo of three options from
-// raw 1.
+// raw 1; parameters 4 and 9 times with the limits 0 to 1439, and the controller holds 2000 in 9.
 struct TImportCase {
     const char* Name;
     int Parameter;
@@ -331,7 +331,11 @@ TEST_F(ParamsPageFileFixture, AnImportHoldsTheFilesWordsInsideTheControllersLimi
     TWords High = Maximums;
     Low[0] = 100;
     High[0] = 5000;
+    High[3] = 1439;
+    High[8] = 1439;
     Reopen(ShortIdentification(), Low, High);
+    TWords Read = Values;
+    Read[8] = 2000;
     const QString V = QStringLiteral(" V");
     const auto Volts = [&](std::uint16_t Raw) { return FormatScaled(Raw, 0.1, EditorLocale()) + V; };
     const TImportCase Cases[] = {
@@ -341,11 +345,16 @@ TEST_F(ParamsPageFileFixture, AnImportHoldsTheFilesWordsInsideTheControllersLimi
         {"no option", 2, 9, 2,
          "\n- Parâmetro 2: 9 não é um valor válido; foi mantido o valor do controlador, Bifásico."},
         {"an option", 2, 3, 3, ""},
+        // A time's nearer bound would be another time: the controller's own is kept.
+        {"a time above the maximum", 4, 2000, 305,
+         "\n- Parâmetro 4: 2000 não é um valor válido; foi mantido o valor do controlador, 305."},
+        // What the controller holds is sent back as it is, also from a file.
+        {"the controller's own word", 9, 2000, 2000, ""},
     };
     for (const TImportCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        Page->SetRegValuesList(Values);
-        TWords FromFile = Values;
+        Page->SetRegValuesList(Read);
+        TWords FromFile = Read;
         FromFile[static_cast<std::size_t>(Case.Parameter - 1)] = Case.FileWord;
         OpenPath = Documents.filePath("limits.q71jax");
         QFile File(OpenPath);
@@ -361,13 +370,14 @@ TEST_F(ParamsPageFileFixture, AnImportHoldsTheFilesWordsInsideTheControllersLimi
         if (Case.Parameter == 1 && !Line.isEmpty())
             Line = Line.arg(Volts(Case.FileWord), Volts(Case.Sent));
         EXPECT_EQ(Messages, Line.isEmpty() ? QStringList() : QStringList{ParamsFileTexts::Adjusted + Line});
-        if (Case.Parameter == 1)
+        if (Case.Parameter == 1) {
             EXPECT_DOUBLE_EQ(Editor<TfraRegSpinBox>(1)->SpinBoxValue->value(), Case.Sent / 10.0);
-        else
+        } else if (Case.Parameter == 2) {
             EXPECT_EQ(Editor<TfraRegCombo>(2)->cmbValue->currentText(),
                       TfraControllerPlain::ComboOptions[Case.Sent - 1]);
+        }
         Page->btnUploadParameterizationClick();
-        TWords Expected = Values;
+        TWords Expected = Read;
         Expected[static_cast<std::size_t>(Case.Parameter - 1)] = Case.Sent;
         EXPECT_EQ(Written, Expected);
     }
