@@ -270,12 +270,19 @@ TEST_P(ParameterPages, EditSendReadBackSaveAndImport) {
     EXPECT_EQ(PageWords(), expected);
     EXPECT_TRUE(WritesFrom(beforeImport).empty());
 
-    // A file another model saved is refused and changes nothing.
-    const TController other = ControllerOf(controller.code == PC_Q71VANTA ? "q71jax.txt" : "q71vanta.txt");
+    // A file another model saved, of the same length and header kind where another model has one (the
+    // Orvane 200 and the extended Q71Jax refused by the firmware test take each other's), is refused and
+    // changes nothing.
+    const char* otherFixture = controller.code == PC_Q71VANTA ? "q71jax.txt" : "q71vanta.txt";
+    if (ParamsFileHeaderOf(controller.version) == TParamsFileHeader::Own)
+        otherFixture = controller.code == PC_ORVANE_200 ? "q71jax_ext.txt" : "orvane200.txt";
+    const TController other = ControllerOf(otherFixture);
+    ASSERT_EQ(ParamsFileHeaderOf(other.version) == TParamsFileHeader::Own,
+              ParamsFileHeaderOf(controller.version) == TParamsFileHeader::Own);
     openPath = documents.filePath(QStringLiteral("other.") + type.Extension);
     QFile foreign(openPath);
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write(BuildParamsFile(other.version, other.code, page->Serial_Number(), other.values));
+    foreign.write(BuildParamsFile(other.version, other.code, page->Serial_Number(), expected));
     foreign.close();
     page->btnLoadClick();
     EXPECT_EQ(fileMessages, QStringList{ParamsFileRejectedText});
@@ -286,7 +293,7 @@ const char* const Fixtures[] = {
     "q71jax.txt",         "q71jax_11.txt",        "q71jaxe.txt",         "q71jaxe_115.txt",
     "q71jaxe_ext.txt",    "q71jaxe_ext_117.txt",  "q71jaxe_ext_118.txt", "q71mirk_params.txt",
     "q71mirk300_ext.txt", "q71mirk300_vanta.txt", "q71vanta.txt",        "orvane200_2.txt",
-    "orvane200.txt",      "orvane_zuvix.txt",
+    "orvane200.txt",      "orvane_zuvix.txt",     "q71jax_ext.txt",
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ParameterPages, ::testing::ValuesIn(Fixtures), [](const auto& testInfo) {
