@@ -399,6 +399,16 @@ TEST_F(ParamsPageFileFixture, AValueReadOutsideTheLimitsIsSentBackAsItIs) {
     EXPECT_EQ(Written, Read);
 }
 
+// A send kept what changed on the controller: the user reads the parameters by caption and group, or by
+// register for one without an editor.
+TEST_F(ParamsPageFileFixture, ChangesKeptFromTheControllerAreNamed) {
+    Page->ShowControllerChangesKept({1, 7, 11});
+    EXPECT_EQ(Messages, QStringList{QStringLiteral(
+                            "Estes parâmetros foram alterados no controlador depois da leitura e não tinham "
+                            "sido editados aqui; foram enviados com o valor que o controlador tem agora: "
+                            "Parâmetro 1 (Grupo 1); Parâmetro 7 (Grupo 2); registrador 311.")});
+}
+
 // Controllers whose firmware the fuel test refuses: their files carry our own header and must be exactly
 // as long as the page's block; a headerless file names no model and is refused.
 TEST_F(ParamsPageFileFixture, OurOwnHeaderIsReadAtItsExactLengthOnly) {
