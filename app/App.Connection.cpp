@@ -2,7 +2,6 @@
 
 #include "Controller.Models.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
