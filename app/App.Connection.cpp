@@ -174,6 +174,7 @@ void TShellConnection::Connect(IByteChannel& Channel) {
     FPollDeferred = false;
     FSendTList.clear();
     FReadBackDue = false;
+    FPendingUpload.reset();
     FControllerVersion = {};
     FControllerRegisters = {};
     FInstallation = {};
@@ -205,6 +206,7 @@ void TShellConnection::Disconnect() {
     FPollDeferred = false;
     FSendTList.clear();
     FReadBackDue = false;
+    FPendingUpload.reset();
     // Hidden with the connection, so the watchdog cannot end a later one.
     StopLoadingOverlay();
     FHasCheckedPassword = false;
@@ -557,6 +559,13 @@ void TShellConnection::ZelkModbusClient1ReadHoldingRegisters(std::uint16_t Start
     StartReg = std::exchange(FOutstanding, std::nullopt)->Start;
     if (StartReg == RegCommand)
         StartReg = RegStatus;
+    if (FPendingUpload && StartReg == RegParams) {
+        // The values read just before a write are not the page's: its edits stay until the read-back.
+        ResetCommunicationAttempts();
+        FConnectionState = CS_GET_STATUS_SMALL;
+        WriteAfterReRead(values);
+        return;
+    }
     if (FReadBackDue && StartReg == RegParams) {
         FReadBackDue = false;
         ApplyReadBackExceptions(values);
@@ -634,6 +643,8 @@ void TShellConnection::ZelkModbusClient1WriteMultipleException(const std::string
     FOutstanding.reset();
     FSendTList.clear();
     FReadBackDue = false;
+    // A parameter write goes out under the overlay of the read before it.
+    StopLoadingOverlay();
     RestartPolling();
     SendNextHeld();
     PostMessage(QString::fromStdString(ExceptionDescription));
@@ -820,9 +831,39 @@ void TShellConnection::DownloadParameters() {
     Submit({TRequest::Read, RegParams, FParams_Lenght_In_Words, {}});
 }
 
-void TShellConnection::UploadParameters(std::vector<std::uint16_t> Values) {
+void TShellConnection::UploadParameters(std::vector<std::uint16_t> Values,
+                                        std::vector<std::uint16_t> AsRead) {
     if (!FChannel || Values.empty())
         return;
+    if (!AsRead.empty() && FHasMinAndMaxValues) {
+        FPendingUpload = TPendingUpload{std::move(Values), std::move(AsRead)};
+        DownloadParameters();
+        return;
+    }
+    WriteParameters(std::move(Values));
+}
+
+// What the user edited is written as edited; what the user left alone is written as the controller holds
+// it now, which is what it held when the page read it unless someone changed it there since.
+void TShellConnection::WriteAfterReRead(const std::vector<std::uint16_t>& Current) {
+    TPendingUpload upload = std::move(*std::exchange(FPendingUpload, std::nullopt));
+    std::vector<int> kept;
+    const std::size_t n = std::min({upload.Values.size(), upload.AsRead.size(), Current.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (upload.Values[i] == upload.AsRead[i] && Current[i] != upload.AsRead[i]) {
+            upload.Values[i] = Current[i];
+            kept.push_back(static_cast<int>(i + 1));
+        }
+    }
+    if (!kept.empty())
+        FScheduler.Post([this, alive = std::weak_ptr<int>(FAlive), kept] {
+            if (!alive.expired() && OnControllerChangesKept)
+                OnControllerChangesKept(kept);
+        });
+    WriteParameters(std::move(upload.Values));
+}
+
+void TShellConnection::WriteParameters(std::vector<std::uint16_t> Values) {
     FSendTList = Values;
     FReadBackDue = false;
     Submit(

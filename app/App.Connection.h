@@ -138,8 +138,11 @@ public:
     void SetLineDescription(const QString& Port, qint32 BaudRate);
     // Reads the parameter values again under the overlay; nothing before the limits are known.
     void DownloadParameters();
-    // Writes the parameter values; the re-read that follows is compared with them.
-    void UploadParameters(std::vector<std::uint16_t> Values);
+    // Writes the parameter values; the re-read that follows is compared with them. Given the values as
+    // the page read them, the block is read again first: a parameter the user did not edit (its value
+    // equal to the one read) that has changed on the controller since is written as the controller now
+    // holds it, so a send never reverts a change made there.
+    void UploadParameters(std::vector<std::uint16_t> Values, std::vector<std::uint16_t> AsRead = {});
     // True when the password must be asked now: protected controller, not asked on this connection.
     bool NeedsPassword() const;
     // The password box was closed; returns whether the password is right (false on cancel).
@@ -176,6 +179,9 @@ public:
         OnModelStatus;
     std::function<void(const std::vector<std::uint16_t>& Values)> OnParamsMax;
     std::function<void(const std::vector<std::uint16_t>& Values)> OnParamsMin;
+    // Before a write: the parameters (numbers from 1) that changed on the controller since the page read
+    // them and that the user had not edited, written as the controller holds them. Posted.
+    std::function<void(const std::vector<int>& Parameters)> OnControllerChangesKept;
     // The parameter values read (at setup, by the read button, after a write).
     std::function<void(const std::vector<std::uint16_t>& Values, const TInstallationProperties& Installation)>
         OnParamValues;
@@ -239,6 +245,8 @@ private:
     void ZelkModbusClient1WriteMultipleException(const std::string& ExceptionDescription);
     void ZelkModbusClient1NoAnswer();
     void AfterWriteMultiple(bool Confirmed);
+    void WriteParameters(std::vector<std::uint16_t> Values);
+    void WriteAfterReRead(const std::vector<std::uint16_t>& Current);
     void AfterWriteWaitTimer();
 
     // Answer routing.
@@ -264,6 +272,12 @@ private:
     // The values last written; compared with the next read of the values once the write has gone out.
     std::vector<std::uint16_t> FSendTList;
     bool FReadBackDue = false;
+    // A parameter write waiting for the values to be read again.
+    struct TPendingUpload {
+        std::vector<std::uint16_t> Values;
+        std::vector<std::uint16_t> AsRead;
+    };
+    std::optional<TPendingUpload> FPendingUpload;
     TProductCode FUnroutableCode = 0;
     int FCommunication_Attempts = 0;
     QString FLinePort;

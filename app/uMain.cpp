@@ -227,6 +227,10 @@ void TformMain::BindConnection() {
         if (FFrameParamsController)
             FFrameParamsController->SetRegMinList(values);
     };
+    FConnection.OnControllerChangesKept = [this](const std::vector<int>& parameters) {
+        if (FFrameParamsController)
+            FFrameParamsController->ShowControllerChangesKept(parameters);
+    };
     FConnection.OnParamValues = [this](const std::vector<std::uint16_t>& values,
                                        const TInstallationProperties& installation) {
         ShowParamValues(values, installation);
@@ -426,7 +430,8 @@ bool TformMain::CreateScreens(TProductCode code) {
     FFrameParamsController->SetOnDownloadClick([this] { FConnection.DownloadParameters(); });
     FFrameParamsController->SetOnUploadClick([this] {
         if (FFrameParamsController)
-            FConnection.UploadParameters(FFrameParamsController->RegValuesSentList());
+            FConnection.UploadParameters(FFrameParamsController->RegValuesSentList(),
+                                         FFrameParamsController->RegValuesList());
     });
     return true;
 }

@@ -3,7 +3,9 @@
 #include "Frame.Params.Group.Base.h"
 
 #include "Frame.Params.KeyValue.Base.h"
+#include "Frame.Params.Reg.SpinBox.h"
 #include "Params.PropertyTable.h"
+#include "Params.Registers.Codec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +52,40 @@ QString AskPath(QWidget* Parent, QFileDialog::AcceptMode Mode, const QString& Ti
     if (Result != QDialog::Accepted || Files.isEmpty())
         return {};
     return Files.constFirst();
+}
+
+// The system's own failure texts are English; the common reasons are told in Portuguese and any other
+// is not named.
+QString ReadFailureReason(const QString& Path) {
+    return QFileInfo(Path).isReadable() ? ParamsFileTexts::ReadRefused : ParamsFileTexts::NoReadPermission;
+}
+
+QString WriteFailureReason(const QString& Path) {
+    const QFileInfo File(Path);
+    const QFileInfo Folder(File.absolutePath());
+    if (!Folder.isDir())
+        return ParamsFileTexts::FolderMissing;
+    if (!Folder.isWritable() || (File.exists() && !File.isWritable()))
+        return ParamsFileTexts::NoWritePermission;
+    return ParamsFileTexts::WriteRefused;
+}
+
+// A word as its editor shows it: the option's text, or the scaled number with its unit.
+QString ShownWord(const TRegistersProperty& Property, std::uint16_t Word) {
+    if (!Property.Input_Register_List.isEmpty()) {
+        const auto Index = ComboIndexOfRaw(Word, Property.List_Index_Start,
+                                           static_cast<int>(Property.Input_Register_List.size()));
+        return Index ? Property.Input_Register_List[*Index] : QString::number(Word);
+    }
+    const QString Number = FormatScaled(Word, Property.Scale, EditorLocale());
+    return Property.Unit.isEmpty() ? Number : Number + QLatin1Char(' ') + Property.Unit;
+}
+
+QString AdjustedWordLine(const QString& Caption, const TRegistersProperty& Property, std::uint16_t FileWord,
+                         const TImportedWord& Imported) {
+    const QString& Line = Imported.Kind == TImportedWord::HeldAtLimit ? ParamsFileTexts::HeldAtLimit
+                                                                      : ParamsFileTexts::ControllerValueKept;
+    return Line.arg(Caption, ShownWord(Property, FileWord), ShownWord(Property, Imported.Word));
 }
 
 void ShowWarning(QWidget* Parent, const QString& Text) {
@@ -370,8 +406,7 @@ void TfraParamsController::btnSaveClick() {
     const QByteArray Bytes = BuildParamsFile(FVersion, FProduct_ID, FSerial_Number, FRegValuesSentList);
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        ShowPageMessage(
-            QStringLiteral("Não foi possível salvar o arquivo %1: %2").arg(Path, File.errorString()));
+        ShowPageMessage(ParamsFileTexts::SaveFailed.arg(Path, WriteFailureReason(Path)));
 }
 
 void TfraParamsController::btnLoadClick() {
@@ -387,15 +422,17 @@ void TfraParamsController::btnLoadClick() {
     if (!Self || Path.isEmpty())
         return;
     // Only a regular file: a pipe would block the window and a device would never end.
+    if (!QFileInfo::exists(Path)) {
+        ShowPageMessage(ParamsFileTexts::OpenFailed.arg(Path, ParamsFileTexts::Missing));
+        return;
+    }
     if (!QFileInfo(Path).isFile()) {
-        ShowPageMessage(
-            QStringLiteral("Não foi possível abrir o arquivo %1: não é um arquivo comum.").arg(Path));
+        ShowPageMessage(ParamsFileTexts::OpenFailed.arg(Path, ParamsFileTexts::NotRegular));
         return;
     }
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
-        ShowPageMessage(
-            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(Path, File.errorString()));
+        ShowPageMessage(ParamsFileTexts::OpenFailed.arg(Path, ReadFailureReason(Path)));
         return;
     }
     // A file of this controller holds the header and one word per parameter; one byte more is enough to
@@ -409,23 +446,51 @@ void TfraParamsController::btnLoadClick() {
     }
     std::size_t Position = 0;
     QStringList Kept;
-    ForEachRegister([&](IRegisters* Editor, const TRegistersProperty&) {
+    QStringList Adjusted;
+    ForEachRegister([&](IRegisters* Editor, const TRegistersProperty& Property) {
         // A locked editor keeps its value: the password guards imports too, and the user is told which
         // groups were kept. A row its group disabled (an auxiliary input without a function) is not
         // locked and takes the file's value.
         auto* Row = dynamic_cast<TfraKeyValueBase*>(Editor);
         if (Editor != nullptr && Row != nullptr && Position < Words->size()) {
-            if (!Row->IsValueLocked())
-                Editor->SetValue_New((*Words)[Position]);
-            else if (const QString Group = GroupTitleOf(Row); !Kept.contains(Group))
+            if (!Row->IsValueLocked()) {
+                const std::uint16_t FileWord = (*Words)[Position];
+                const TImportedWord Imported =
+                    ImportedWordOf(Property, FileWord, qobject_cast<TfraRegSpinBox*>(Row) != nullptr);
+                Editor->SetValue_New(Imported.Word);
+                if (Imported.Word != FileWord)
+                    Adjusted.append(
+                        AdjustedWordLine(Row->fraKeyBase->lblKey->text(), Property, FileWord, Imported));
+            } else if (const QString Group = GroupTitleOf(Row); !Kept.contains(Group))
                 Kept.append(Group);
         }
         ++Position;
     });
+    if (!Adjusted.isEmpty())
+        ShowPageMessage(ParamsFileTexts::Adjusted + Adjusted.join(QString()));
     if (!Kept.isEmpty())
         ShowPageMessage(
             QStringLiteral("Protegidos por senha, estes grupos não foram alterados pela importação: %1.")
                 .arg(Kept.join(QStringLiteral(", "))));
+}
+
+void TfraParamsController::ShowControllerChangesKept(const std::vector<int>& Parameters) {
+    QStringList Names;
+    for (int ID : Parameters) {
+        const auto* Row = dynamic_cast<const TfraKeyValueBase*>(RegisterEditor(ID));
+        if (Row == nullptr) {
+            Names << QStringLiteral("registrador %1").arg(300 + ID);
+            continue;
+        }
+        const QString Caption = Row->fraKeyBase->lblKey->text();
+        const QString Group = GroupTitleOf(Row);
+        Names << (Group.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, Group));
+    }
+    if (!Names.isEmpty())
+        ShowPageMessage(QStringLiteral("Estes parâmetros foram alterados no controlador depois da leitura e "
+                                       "não tinham sido editados aqui; foram enviados com o valor que o "
+                                       "controlador tem agora: %1.")
+                            .arg(Names.join(QStringLiteral("; "))));
 }
 
 QString TfraParamsController::GroupTitleOf(const QWidget* Editor) const {

@@ -105,6 +105,10 @@ public:
     void ResizeFrames();
     void CloseAll();
 
+    // Tells the user which parameters (numbers from 1) a send wrote as the controller held them, because
+    // they had changed there since the page read them and had not been edited here.
+    void ShowControllerChangesKept(const std::vector<int>& Parameters);
+
     // The tool bar's buttons, as the user clicks them.
     void btnDownloadParameterizationClick();
     void btnUploadParameterizationClick();

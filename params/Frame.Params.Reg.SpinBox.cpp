@@ -66,16 +66,20 @@ void TfraRegSpinBox::SetValue_Old(const TRegistersProperty& RegConfig) {
 
     lblUnit->setText(RegConfig.Unit);
     lblReadOnlyUnit->setText(RegConfig.Unit);
-    FConfiguredOutsideLimits = RegConfig.Value < RegConfig.Min || RegConfig.Value > RegConfig.Max;
     const bool Disabled = RegConfig.Has_To_USe_Min_As_Disabled && RegConfig.Value == RegConfig.Min;
     edtReadOnly->setText(Disabled ? DisabledText : FormatScaled(RegConfig.Value, RegConfig.Scale, Locale));
     lblReadOnlyUnit->setVisible(!Disabled);
     ShowWord(RegConfig.Value);
 }
 
+// Only the controller's own word is shown outside its limits (it is what the controller holds); any
+// other word is held at the nearer bound.
 void TfraRegSpinBox::SetValue_New(std::uint16_t Value) {
-    if (FHasConfig)
-        ShowWord(Value);
+    if (!FHasConfig)
+        return;
+    if (Value != FRegConfig.Value && FRegConfig.Min <= FRegConfig.Max)
+        Value = std::clamp(Value, FRegConfig.Min, FRegConfig.Max);
+    ShowWord(Value);
 }
 
 void TfraRegSpinBox::RestoreLimits() {
@@ -121,5 +125,5 @@ void TfraRegSpinBox::fraValueSpinBoxSpinBoxValueChange() {
     const bool ShowsDisabled = !FUntouchedWord && FRegConfig.Has_To_USe_Min_As_Disabled &&
                                SpinBoxValue->value() == SpinBoxValue->minimum();
     lblUnit->setVisible(!ShowsDisabled);
-    SetAlert(FConfiguredOutsideLimits || GetValue_New() != FRegConfig.Value);
+    SetAlert(GetValue_New() != FRegConfig.Value);
 }

@@ -50,5 +50,4 @@ private:
     // The word last given while the spin box cannot hold it (outside the controller's limits); it is
     // returned unchanged until the user edits the value.
     std::optional<std::uint16_t> FUntouchedWord;
-    bool FConfiguredOutsideLimits = false;
 };

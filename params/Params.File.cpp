@@ -1,30 +1,47 @@
 #include "Params.File.h"
 
 #include "Controller.Models.h"
+#include "Params.Registers.Codec.h"
 
 #include <QDir>
 
 const QString ParamsFileRejectedText = QStringLiteral(
     "O Arquivo salvo é de uma versão diferente de software e não poderá ser carregado neste controlador.");
 
+namespace ParamsFileTexts {
+const QString OpenFailed = QStringLiteral("Não foi possível abrir o arquivo %1: %2.");
+const QString SaveFailed = QStringLiteral("Não foi possível salvar o arquivo %1: %2.");
+const QString Missing = QStringLiteral("o arquivo não existe");
+const QString NotRegular = QStringLiteral("não é um arquivo comum");
+const QString NoReadPermission = QStringLiteral("sem permissão de leitura");
+const QString ReadRefused = QStringLiteral("o sistema não permitiu a leitura");
+const QString FolderMissing = QStringLiteral("a pasta não existe");
+const QString NoWritePermission = QStringLiteral("sem permissão de gravação");
+const QString WriteRefused = QStringLiteral("o sistema não permitiu a gravação");
+const QString Adjusted =
+    QStringLiteral("Alguns valores do arquivo estão fora dos limites do controlador e foram ajustados:");
+const QString HeldAtLimit = QStringLiteral("\n- %1: %2 passou a %3, o limite mais próximo.");
+const QString ControllerValueKept =
+    QStringLiteral("\n- %1: %2 não é um valor válido; foi mantido o valor do controlador, %3.");
+} // namespace ParamsFileTexts
+
 TParamsFileHeader ParamsFileHeaderOf(const TController_Version& Version) {
     if (!Version.IsExtendedIdentification())
         return TParamsFileHeader::Short;
     if (Version.Check_Version_that_included_fuel(Version.GetRegister(2)))
         return TParamsFileHeader::Extended;
-    return TParamsFileHeader::None;
+    return TParamsFileHeader::Own;
 }
 
 int ParamsFileHeaderWords(TParamsFileHeader Header) {
     switch (Header) {
     case TParamsFileHeader::Extended:
+    case TParamsFileHeader::Own:
         return 3;
     case TParamsFileHeader::Short:
-        return 2;
-    case TParamsFileHeader::None:
         break;
     }
-    return 0;
+    return 2;
 }
 
 QByteArray BuildParamsFile(const TController_Version& Version, TProductCode Product,
@@ -32,12 +49,11 @@ QByteArray BuildParamsFile(const TController_Version& Version, TProductCode Prod
     std::vector<std::uint16_t> Words;
     switch (ParamsFileHeaderOf(Version)) {
     case TParamsFileHeader::Extended:
+    case TParamsFileHeader::Own:
         Words = {ParamsFileMark, Product, Version.GetRegister(2)};
         break;
     case TParamsFileHeader::Short:
         Words = {Product, Serial_Number};
-        break;
-    case TParamsFileHeader::None:
         break;
     }
     Words.insert(Words.end(), Parameters.begin(), Parameters.end());
@@ -58,8 +74,9 @@ std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes
     const std::size_t WordCount = static_cast<std::size_t>(Bytes.size()) / 2;
     if (WordCount < HeaderWords + ParameterCount)
         return std::nullopt;
-    // Without a header nothing tells a file apart but its length, so it must be exact.
-    if (Header == TParamsFileHeader::None && static_cast<std::size_t>(Bytes.size()) != 2 * ParameterCount)
+    // The firmware word is not tested for the model's layout here, so the length must be exact.
+    if (Header == TParamsFileHeader::Own &&
+        static_cast<std::size_t>(Bytes.size()) != 2 * (HeaderWords + ParameterCount))
         return std::nullopt;
 
     const auto Word = [&Bytes](std::size_t Index) {
@@ -77,8 +94,10 @@ std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes
         if (Word(0) != Product)
             return std::nullopt;
         break;
-    case TParamsFileHeader::None:
-        if (ParameterCount > 0 && Word(0) == ParamsFileMark)
+    case TParamsFileHeader::Own:
+        // A file of the fuel generation holds another layout, even of the same model.
+        if (Word(0) != ParamsFileMark || Word(1) != Product ||
+            Version.Check_Version_that_included_fuel(Word(2)))
             return std::nullopt;
         break;
     }
@@ -86,6 +105,26 @@ std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes
     for (std::size_t I = 0; I < ParameterCount; ++I)
         Parameters[I] = Word(HeaderWords + I);
     return Parameters;
+}
+
+TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, bool IsNumber) {
+    const auto IsOption = [&Property](std::uint16_t Word) {
+        return Property.Input_Register_List.isEmpty() ||
+               ComboIndexOfRaw(Word, Property.List_Index_Start,
+                               static_cast<int>(Property.Input_Register_List.size()))
+                   .has_value();
+    };
+    const TImportedWord Kept{TImportedWord::ControllerValueKept, Property.Value};
+    if (FileWord == Property.Value)
+        return {TImportedWord::Taken, FileWord};
+    if (Property.Min > Property.Max || !IsOption(FileWord))
+        return Kept;
+    if (FileWord >= Property.Min && FileWord <= Property.Max)
+        return {TImportedWord::Taken, FileWord};
+    const std::uint16_t Bound = FileWord < Property.Min ? Property.Min : Property.Max;
+    if (!IsNumber || !IsOption(Bound))
+        return Kept;
+    return {TImportedWord::HeldAtLimit, Bound};
 }
 
 TParamsFileType ParamsFileTypeOf(TProductCode Product) {

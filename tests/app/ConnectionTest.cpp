@@ -395,6 +395,72 @@ TEST_F(ConnectionCore, AParameterWriteIsReadBackAndItsValuesGoToThePage) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The page read the block; then parameter 5 (register 305, 2) was changed to 7 on the controller's own
+// keys, and parameter 2 there too while the user edited it here. The send reads the block again just
+// before it writes: the user's edits are written as edited, and what the user left alone as the
+// controller holds it now.
+TEST_F(ConnectionCore, ASendAfterAChangeOnTheControllerKeepsThatChange) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    std::vector<int> kept;
+    connection.OnControllerChangesKept = [&](const std::vector<int>& parameters) { kept = parameters; };
+    int valueAnswers = 0;
+    connection.OnParamValues = [&](const std::vector<std::uint16_t>& values, const auto&) {
+        ++valueAnswers;
+        paramValues = values;
+    };
+    const std::vector<std::uint16_t> asRead = paramValues;
+    ASSERT_EQ(asRead[4], 2);
+    std::vector<std::uint16_t> edited = asRead;
+    edited[0] = static_cast<std::uint16_t>(asRead[0] + 1);
+    edited[1] = static_cast<std::uint16_t>(asRead[1] + 2);
+    Param(5) = 7;
+    Param(2) = static_cast<std::uint16_t>(asRead[1] + 1);
+    const std::size_t before = controller.Log().size();
+
+    connection.UploadParameters(edited, asRead);
+    clock.RunFor(3000);
+
+    std::vector<std::uint16_t> expected = edited;
+    expected[4] = 7;
+    const Strings log = LogFrom(before);
+    ASSERT_GE(log.size(), 3U);
+    EXPECT_EQ(Strings(log.begin(), log.begin() + 3), (Strings{"3 301 99", "16 301 99", "3 301 99"}));
+    const auto write = std::find_if(controller.Requests.begin(), controller.Requests.end(),
+                                    [](const Request& r) { return r.Function == 16; });
+    ASSERT_NE(write, controller.Requests.end());
+    EXPECT_EQ(write->Values, expected);
+    EXPECT_EQ(Param(5), 7);
+    EXPECT_EQ(kept, std::vector<int>{5});
+    // Only the read-back reaches the page; the read before the write would have undone the edits.
+    EXPECT_EQ(valueAnswers, 1);
+    EXPECT_EQ(paramValues, expected);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(overlayShown);
+    EXPECT_EQ(connection.ConnectionState(), CS_GET_STATUS_SMALL);
+}
+
+// The read before the write goes unanswered once: it is asked again, and the write follows its answer.
+TEST_F(ConnectionCore, AnUnansweredReadBeforeASendIsAskedAgain) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    const std::size_t before = controller.Log().size();
+    controller.Rule = [before](const Request&, std::size_t index) {
+        return index == before ? Reply{Reply::Silent} : Reply{};
+    };
+    std::vector<std::uint16_t> edited = paramValues;
+    edited[0] = static_cast<std::uint16_t>(edited[0] + 1);
+    connection.UploadParameters(edited, paramValues);
+    clock.RunFor(5000);
+    const Strings log = LogFrom(before);
+    ASSERT_GE(log.size(), 4U);
+    EXPECT_EQ(Strings(log.begin(), log.begin() + 4),
+              (Strings{"3 301 99", "3 301 99", "16 301 99", "3 301 99"}));
+    EXPECT_EQ(paramValues, edited);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(overlayShown);
+}
+
 TEST_F(ConnectionCore, AControllerThatStoresAnotherValueGivesLeituraIncorreta) {
     ConnectAndSettle();
     controller.CorruptWrites = {305};

@@ -1,7 +1,9 @@
 // Every model's parameters page through the real main window against the simulator: the page the
 // product code gets reads the controller's block, one value of each kind of editor is changed as a user
 // changes it, the send is one write at 301 that changes only those words, the read-back is clean, and
-// the file saved is the model's own and comes back in; a file of another model changes nothing.
+// the file saved is the model's own and comes back in; a file of another model changes nothing. Then
+// the roads that guard the controller's data: a file edited beyond the limits, a change made on the
+// controller while the page is open.
 #include "Frame.Params.Controller.Base.h"
 #include "Frame.Params.Reg.Combo.h"
 #include "Frame.Params.Reg.Date.h"
@@ -117,8 +119,9 @@ protected:
 
     // Connects, waits for the page to hold the controller's values and for the online page, as the user
     // does, and opens the parameters tab.
-    void ConnectAndRead() {
-        ASSERT_TRUE(simulator.Start(QString::fromLatin1(GetParam()))) << simulator.ErrorText().toStdString();
+    void ConnectAndRead(const QStringList& options = {}) {
+        ASSERT_TRUE(simulator.Start(QString::fromLatin1(GetParam()), options))
+            << simulator.ErrorText().toStdString();
         window = std::make_unique<TformMain>();
         window->SerialSettings().Port = simulator.ProgramPort();
         window->show();
@@ -165,6 +168,20 @@ protected:
             if (log[i].function == 16)
                 writes.push_back(log[i]);
         return writes;
+    }
+
+    // Sends as the user does and waits for the read-back: one write of the whole block at 301, after
+    // which the page shows what the controller holds, the expected words, with no message.
+    void SendAndReadBack(const TWords& expected) {
+        const std::size_t before = simulator.Requests().size();
+        page->btnUploadParameterizationClick();
+        ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList() == expected; }, 6000));
+        ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() == CS_GET_STATUS_SMALL; }, 3000));
+        const auto writes = WritesFrom(before);
+        ASSERT_EQ(writes.size(), 1U);
+        EXPECT_EQ(writes.front().start, 301);
+        EXPECT_EQ(writes.front().countOrValue, static_cast<int>(controller.values.size()));
+        EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
     }
 
     // The page's editors inside the block, by parameter.
@@ -225,15 +242,9 @@ TEST_P(ParameterPages, EditSendReadBackSaveAndImport) {
 
     // One write of the whole block, then the read-back: the controller holds the edited words and only
     // them, and the page shows them as configured.
-    const std::size_t before = simulator.Requests().size();
-    page->btnUploadParameterizationClick();
-    ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList() == expected; }, 6000));
-    ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() == CS_GET_STATUS_SMALL; }, 3000));
-    const auto writes = WritesFrom(before);
-    ASSERT_EQ(writes.size(), 1U);
-    EXPECT_EQ(writes.front().start, 301);
-    EXPECT_EQ(writes.front().countOrValue, static_cast<int>(controller.values.size()));
-    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+    SendAndReadBack(expected);
+    if (HasFatalFailure())
+        return;
     for (const auto& [kind, editor] : editors)
         EXPECT_FALSE(editor->IsAlertShown()) << editor->objectName().toStdString();
 
@@ -259,12 +270,19 @@ TEST_P(ParameterPages, EditSendReadBackSaveAndImport) {
     EXPECT_EQ(PageWords(), expected);
     EXPECT_TRUE(WritesFrom(beforeImport).empty());
 
-    // A file another model saved is refused and changes nothing.
-    const TController other = ControllerOf(controller.code == PC_Q71VANTA ? "q71jax.txt" : "q71vanta.txt");
+    // A file another model saved, of the same length and header kind where another model has one (the
+    // Orvane 200 and the extended Q71Jax refused by the firmware test take each other's), is refused and
+    // changes nothing.
+    const char* otherFixture = controller.code == PC_Q71VANTA ? "q71jax.txt" : "q71vanta.txt";
+    if (ParamsFileHeaderOf(controller.version) == TParamsFileHeader::Own)
+        otherFixture = controller.code == PC_ORVANE_200 ? "q71jax_ext.txt" : "orvane200.txt";
+    const TController other = ControllerOf(otherFixture);
+    ASSERT_EQ(ParamsFileHeaderOf(other.version) == TParamsFileHeader::Own,
+              ParamsFileHeaderOf(controller.version) == TParamsFileHeader::Own);
     openPath = documents.filePath(QStringLiteral("other.") + type.Extension);
     QFile foreign(openPath);
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write(BuildParamsFile(other.version, other.code, page->Serial_Number(), other.values));
+    foreign.write(BuildParamsFile(other.version, other.code, page->Serial_Number(), expected));
     foreign.close();
     page->btnLoadClick();
     EXPECT_EQ(fileMessages, QStringList{ParamsFileRejectedText});
@@ -275,7 +293,7 @@ const char* const Fixtures[] = {
     "q71jax.txt",         "q71jax_11.txt",        "q71jaxe.txt",         "q71jaxe_115.txt",
     "q71jaxe_ext.txt",    "q71jaxe_ext_117.txt",  "q71jaxe_ext_118.txt", "q71mirk_params.txt",
     "q71mirk300_ext.txt", "q71mirk300_vanta.txt", "q71vanta.txt",        "orvane200_2.txt",
-    "orvane200.txt",      "orvane_zuvix.txt",
+    "orvane200.txt",      "orvane_zuvix.txt",     "q71jax_ext.txt",
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ParameterPages, ::testing::ValuesIn(Fixtures), [](const auto& testInfo) {
@@ -283,5 +301,99 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ParameterPages, ::testing::ValuesIn(Fixtures)
     name.erase(name.find('.'));
     return name;
 });
+
+// The Q71Jax page with the technician's file kept between visits and the controller's own keys.
+class ParameterSafety : public ParameterPages {};
+
+// Saved, then edited outside the program beyond the controller's limits (parameter 1 is 80-500 V, 2 is
+// 0-600 s, 12 is 45,0-70,0 Hz, 11 a choice of a short list), imported and sent: the write holds the
+// nearer bounds and the controller's own choice, never the file's words.
+TEST_P(ParameterSafety, AFileEditedBeyondTheLimitsIsSentWithinThem) {
+    ConnectAndRead();
+    if (HasFatalFailure())
+        return;
+    const TWords read = page->RegValuesList();
+    const TWords low = page->RegMinList();
+    const TWords high = page->RegMaxList();
+    ASSERT_EQ(read.size(), 99U);
+    ASSERT_EQ(high[0], 500);
+    ASSERT_EQ(high[1], 600);
+    ASSERT_EQ(low[11], 450);
+
+    savePath = documents.filePath(QStringLiteral("visit.q71jax"));
+    page->btnSaveClick();
+    QFile file(savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 2 * (2 + 99));
+    // Parameter n is word n + 1 under the two-word header.
+    const auto Put = [&bytes](int parameter, std::uint16_t word) {
+        bytes[2 * (parameter + 1)] = static_cast<char>(word & 0xFF);
+        bytes[2 * (parameter + 1) + 1] = static_cast<char>(word >> 8);
+    };
+    Put(1, 65535);
+    Put(2, 9999);
+    Put(11, 77);
+    Put(12, 10);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    openPath = savePath;
+    page->btnLoadClick();
+    ASSERT_EQ(fileMessages.size(), 1) << fileMessages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fileMessages[0].startsWith(ParamsFileTexts::Adjusted));
+    EXPECT_EQ(fileMessages[0].count(QLatin1Char('\n')), 4) << fileMessages[0].toStdString();
+
+    TWords expected = read;
+    expected[0] = 500;
+    expected[1] = 600;
+    expected[11] = 450;
+    // The read-back check passes only when the controller holds exactly what was written, so the values
+    // the page shows afterwards are the words of the write.
+    SendAndReadBack(expected);
+    if (HasFatalFailure())
+        return;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::uint16_t written = page->RegValuesList()[i];
+        EXPECT_TRUE((written >= low[i] && written <= high[i]) || written == read[i]) << "parameter " << i + 1;
+    }
+}
+
+// Register 305 (2) is changed to 7 on the controller after the page read it; the user edits parameter 1
+// only and sends: the controller keeps its 7, and the user is told.
+TEST_P(ParameterSafety, ASendKeepsAChangeMadeOnTheController) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("change.txt"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("at 4000 ms set 305=7\n");
+    file.close();
+    ConnectAndRead({QStringLiteral("--script"), script});
+    if (HasFatalFailure())
+        return;
+    ShowTab("TabItemStatus");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !simulator.Requests().empty() && simulator.Requests().back().ms > 4300; }, 8000));
+    ASSERT_EQ(page->RegValuesList().at(4), 2) << "read before the change";
+    ShowTab("TabItemParams");
+    const std::uint16_t first = page->RegValuesList().at(0);
+    const std::uint16_t changed = first < page->RegMaxList().at(0) ? first + 1 : first - 1;
+    page->RegisterEditor(1)->SetValue_New(changed);
+    const std::size_t before = simulator.Requests().size();
+    page->btnUploadParameterizationClick();
+
+    ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList().at(0) == changed; }, 6000));
+    EXPECT_EQ(page->RegValuesList().at(4), 7);
+    EXPECT_EQ(WritesFrom(before).size(), 1U);
+    EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
+    ASSERT_EQ(fileMessages.size(), 1);
+    EXPECT_TRUE(fileMessages[0].startsWith(
+        QStringLiteral("Estes parâmetros foram alterados no controlador depois da leitura")))
+        << fileMessages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Q71Jax, ParameterSafety, ::testing::Values("q71jax.txt"));
 
 } // namespace

@@ -153,21 +153,33 @@ TEST(ParamsSpinBoxEditor, MinimumAsDisabledShowsDesabilitado) {
     EXPECT_EQ(Editor->GetValue_New(), 11);
 }
 
-TEST(ParamsSpinBoxEditor, AWordOutsideTheLimitsIsKeptUntilEdited) {
+TEST(ParamsSpinBoxEditor, TheControllersWordOutsideTheLimitsIsKeptUntilEdited) {
     auto Editor = MakeEditor<TfraRegSpinBox>();
     Editor->SetValue_Old(Description(200, 10, 100));
     EXPECT_EQ(Editor->SpinBoxValue->text(), QStringLiteral("200"));
     EXPECT_EQ(Editor->GetValue_New(), 200);
-    EXPECT_TRUE(Editor->IsAlertShown());
+    // Both columns show what the controller holds: nothing to mark.
+    EXPECT_FALSE(Editor->IsAlertShown());
+    Editor->SetValue_New(200);
+    EXPECT_EQ(Editor->GetValue_New(), 200);
 
     Editor->SpinBoxValue->stepBy(-1);
     EXPECT_LE(Editor->GetValue_New(), 100);
     EXPECT_GE(Editor->GetValue_New(), 10);
+    EXPECT_TRUE(Editor->IsAlertShown());
+}
 
-    // A file value outside the limits is not clamped either.
+TEST(ParamsSpinBoxEditor, AnyOtherWordIsHeldAtTheNearerBound) {
+    auto Editor = MakeEditor<TfraRegSpinBox>();
     Editor->SetValue_Old(Description(50, 10, 100));
-    Editor->SetValue_New(5);
-    EXPECT_EQ(Editor->GetValue_New(), 5);
+    const struct {
+        std::uint16_t Given;
+        std::uint16_t Held;
+    } Cases[] = {{5, 10}, {0, 10}, {101, 100}, {65535, 100}, {60, 60}};
+    for (const auto& Case : Cases) {
+        Editor->SetValue_New(Case.Given);
+        EXPECT_EQ(Editor->GetValue_New(), Case.Held) << Case.Given;
+    }
 }
 
 TEST(ParamsSpinBoxEditor, TheWheelChangesNothingWithoutFocus) {

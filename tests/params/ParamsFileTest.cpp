@@ -29,8 +29,8 @@ const std::vector<std::uint16_t> Parameters{10, 20, 30};
 TEST(ParamsFileHeader, ChosenByTheIdentification) {
     EXPECT_EQ(ParamsFileHeaderOf(Identification(720, 0, false)), TParamsFileHeader::Short);
     EXPECT_EQ(ParamsFileHeaderOf(Identification(810, 7000, true)), TParamsFileHeader::Extended);
-    EXPECT_EQ(ParamsFileHeaderOf(Identification(810, 6842, true)), TParamsFileHeader::None);
-    EXPECT_EQ(ParamsFileHeaderOf(Identification(720, 9000, true)), TParamsFileHeader::None);
+    EXPECT_EQ(ParamsFileHeaderOf(Identification(810, 6842, true)), TParamsFileHeader::Own);
+    EXPECT_EQ(ParamsFileHeaderOf(Identification(720, 9000, true)), TParamsFileHeader::Own);
     EXPECT_EQ(ParamsFileHeaderOf(TController_Version()), TParamsFileHeader::Short);
 }
 
@@ -44,17 +44,58 @@ TEST(ParamsBuildParamsFile, ExtendedHeaderHoldsMarkProductAndFirmware) {
               Bytes({0xAA, 0xAA, 0x0C, 0x00, 0x58, 0x1B, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}));
 }
 
-TEST(ParamsBuildParamsFile, OlderExtendedFirmwareHasNoHeader) {
-    EXPECT_EQ(BuildParamsFile(Identification(810, 6000, true), 12, 1234, Parameters),
-              Bytes({0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}));
+// An Orvane 200 (identification 201, firmware 10899 = 0x2A93, product 15): the firmware test never
+// accepts its code, and its file carries our own header in the same shape.
+TEST(ParamsBuildParamsFile, FirmwareTheFuelTestRefusesGetsOurOwnHeaderOfTheSameShape) {
+    EXPECT_EQ(BuildParamsFile(Identification(201, 10899, true), 15, 1234, Parameters),
+              Bytes({0xAA, 0xAA, 0x0F, 0x00, 0x93, 0x2A, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}));
 }
 
-TEST(ParamsReadParamsFile, EveryHeaderFormRoundTrips) {
+// Every model's file kind, as the simulator's controllers identify themselves: its own file comes back
+// whole, and every controller of another model or of another file kind refuses it.
+struct TModelFile {
+    const char* Name;
+    TProductCode Product;
+    std::uint16_t Code;
+    std::uint16_t Firmware;
+    bool Extended;
+    TParamsFileHeader Header;
+};
+
+const TModelFile ModelFiles[] = {
+    {"q71jax", 1, 720, 9327, false, TParamsFileHeader::Short},
+    {"q71jax_11", 11, 720, 9327, false, TParamsFileHeader::Short},
+    {"q71jax_ext", 11, 720, 9327, true, TParamsFileHeader::Own},
+    {"q71jaxe_quor", 6, 810, 9300, false, TParamsFileHeader::Short},
+    {"q71jaxe", 12, 810, 9574, false, TParamsFileHeader::Short},
+    {"q71jaxe_ext", 12, 810, 10462, true, TParamsFileHeader::Extended},
+    {"q71jaxe_ext older firmware", 12, 810, 6000, true, TParamsFileHeader::Own},
+    {"q71mirk", 5, 300, 9120, false, TParamsFileHeader::Short},
+    {"q71mirk300_ext", 13, 300, 10200, true, TParamsFileHeader::Extended},
+    {"q71mirk300_vanta", 14, 300, 9611, false, TParamsFileHeader::Short},
+    {"q71vanta", 10, 300, 9803, false, TParamsFileHeader::Short},
+    {"orvane200_2", 9, 201, 8981, false, TParamsFileHeader::Short},
+    {"orvane200", 15, 201, 10899, true, TParamsFileHeader::Own},
+    {"orvane_zuvix", 302, 302, 9900, true, TParamsFileHeader::Extended},
+};
+
+TEST(ParamsReadParamsFile, EveryModelsFileComesBackAndNoOtherControllerTakesIt) {
     const std::vector<std::uint16_t> Words{0, 1, 0xFFFF, 0x8000, 0x00FF};
-    for (const TController_Version& Version :
-         {Identification(720, 0, false), Identification(810, 7000, true), Identification(810, 100, true)}) {
-        const QByteArray File = BuildParamsFile(Version, 12, 77, Words);
-        EXPECT_EQ(ReadParamsFile(File, Version, 12, Words.size()), Words);
+    for (const TModelFile& Model : ModelFiles) {
+        const TController_Version Version = Identification(Model.Code, Model.Firmware, Model.Extended);
+        ASSERT_EQ(ParamsFileHeaderOf(Version), Model.Header) << Model.Name;
+        const QByteArray File = BuildParamsFile(Version, Model.Product, 77, Words);
+        const auto HeaderWords = static_cast<qsizetype>(ParamsFileHeaderWords(Model.Header));
+        EXPECT_EQ(File.size(), 2 * (HeaderWords + static_cast<qsizetype>(Words.size()))) << Model.Name;
+        EXPECT_EQ(ReadParamsFile(File, Version, Model.Product, Words.size()), Words) << Model.Name;
+        for (const TModelFile& Other : ModelFiles) {
+            if (Other.Product == Model.Product && Other.Header == Model.Header)
+                continue;
+            const TController_Version OtherVersion =
+                Identification(Other.Code, Other.Firmware, Other.Extended);
+            EXPECT_EQ(ReadParamsFile(File, OtherVersion, Other.Product, Words.size()), std::nullopt)
+                << Model.Name << " into " << Other.Name;
+        }
     }
 }
 
@@ -100,11 +141,16 @@ TEST(ParamsReadParamsFile, RejectsFilesOfOtherControllersAndShortFilesWhole) {
          Bytes({0xAA, 0xAA, 0x0C, 0x00, 0xBA, 0x1A, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}), 12},
         {"extended short of parameters", Extended,
          Bytes({0xAA, 0xAA, 0x0C, 0x00, 0x58, 0x1B, 0x0A, 0x00, 0x14, 0x00}), 12},
-        {"headerless too long", Older, Bytes({0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00, 0x28, 0x00}), 12},
-        {"headerless too short", Older, Bytes({0x0A, 0x00, 0x14, 0x00}), 12},
-        {"headerless odd byte", Older, Bytes({0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00, 0x00}), 12},
-        {"headerless with a mark", Older, Bytes({0xAA, 0xAA, 0x14, 0x00, 0x1E, 0x00}), 12},
-        {"extended file into headerless", Older, BuildParamsFile(Extended, 12, 0, Parameters), 12},
+        // Files of the controllers whose firmware the fuel test refuses: without our header nothing
+        // names their model, so a headerless file is refused, and ours must be exactly as long.
+        {"headerless", Older, Bytes({0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00}), 12},
+        {"own header, other model", Older, BuildParamsFile(Older, 15, 0, Parameters), 12},
+        {"own header, one word more", Older,
+         Bytes({0xAA, 0xAA, 0x0C, 0x00, 0x64, 0x00, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00, 0x28, 0x00}), 12},
+        {"own header, odd byte", Older,
+         Bytes({0xAA, 0xAA, 0x0C, 0x00, 0x64, 0x00, 0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00, 0x00}), 12},
+        {"own header, short", Older, Bytes({0xAA, 0xAA, 0x0C, 0x00, 0x64, 0x00, 0x0A, 0x00, 0x14, 0x00}), 12},
+        {"extended file into own", Older, BuildParamsFile(Extended, 12, 0, Parameters), 12},
     };
     for (const TRejectCase& Case : Cases)
         EXPECT_EQ(ReadParamsFile(Case.File, Case.Version, Case.Product, 3), std::nullopt) << Case.Name;

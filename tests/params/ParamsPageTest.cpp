@@ -1,6 +1,7 @@
 #include "Frame.Params.Controller.Plain.h"
 #include "Frame.Params.Reg.Combo.h"
 #include "Frame.Params.Reg.SpinBox.h"
+#include "Params.Registers.Codec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -237,6 +238,12 @@ struct ParamsPageFileFixture : ParamsPageFixture {
 
     void SetUp() override {
         ASSERT_TRUE(Documents.isValid());
+        Reopen(ShortIdentification());
+    }
+    // A new page for this identification, read with these limits (descriptions take them once).
+    void Reopen(const TController_Version& Version, const TWords& Low = Minimums,
+                const TWords& High = Maximums) {
+        Page = std::make_unique<TfraControllerPlain>(nullptr, Version, 10);
         TParamsFileDialogs Dialogs;
         Dialogs.AskSavePath = [this](const QString& Title, const QString&, const QString&, const QString&) {
             Titles << Title;
@@ -250,7 +257,9 @@ struct ParamsPageFileFixture : ParamsPageFixture {
         Dialogs.DocumentsFolder = [this] { return Documents.path(); };
         Page->SetFileDialogs(Dialogs);
         Page->SetSerial_Number(1234);
-        Read();
+        Page->SetRegMaxList(High);
+        Page->SetRegMinList(Low);
+        Page->SetRegValuesList(Values);
     }
     QByteArray FileBytes(const QString& Path) {
         QFile File(Path);
@@ -289,11 +298,155 @@ TEST_F(ParamsPageFileFixture, CancelledDialogsWriteAndChangeNothing) {
     EXPECT_EQ(Editor<TfraRegSpinBox>(1)->GetValue_New(), 125);
 }
 
-TEST_F(ParamsPageFileFixture, ASaveThatFailsIsReported) {
+TEST_F(ParamsPageFileFixture, ASaveThatFailsIsReportedInPortuguese) {
     SavePath = Documents.filePath("no/such/folder/file.q71jax");
     Page->btnSaveClick();
-    ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Não foi possível salvar o arquivo")));
+    EXPECT_EQ(Messages,
+              QStringList{
+                  QStringLiteral("Não foi possível salvar o arquivo %1: a pasta não existe.").arg(SavePath)});
+}
+
+TEST_F(ParamsPageFileFixture, AMissingFileIsReportedAsMissing) {
+    OpenPath = Documents.filePath("gone.q71jax");
+    Page->btnLoadClick();
+    EXPECT_EQ(
+        Messages,
+        QStringList{
+            QStringLiteral("Não foi possível abrir o arquivo %1: o arquivo não existe.").arg(OpenPath)});
+}
+
+// What an import makes of a file's word, as the page shows it and as a send writes it. Parameter 1 is a
+// "V" spin box at scale 0.1 with the limits 10,0 V to 500,0 V; parameter 2 a combo of three options from
+// raw 1; parameters 4 and 9 times with the limits 0 to 1439, and the controller holds 2000 in 9.
+struct TImportCase {
+    const char* Name;
+    int Parameter;
+    std::uint16_t FileWord;
+    std::uint16_t Sent;
+    const char* Line; // of the message; empty: no message
+};
+
+TEST_F(ParamsPageFileFixture, AnImportHoldsTheFilesWordsInsideTheControllersLimits) {
+    TWords Low = Minimums;
+    TWords High = Maximums;
+    Low[0] = 100;
+    High[0] = 5000;
+    High[3] = 1439;
+    High[8] = 1439;
+    Reopen(ShortIdentification(), Low, High);
+    TWords Read = Values;
+    Read[8] = 2000;
+    const QString V = QStringLiteral(" V");
+    const auto Volts = [&](std::uint16_t Raw) { return FormatScaled(Raw, 0.1, EditorLocale()) + V; };
+    const TImportCase Cases[] = {
+        {"within the limits", 1, 1500, 1500, ""},
+        {"above the maximum", 1, 65535, 5000, "\n- Parâmetro 1: %1 passou a %2, o limite mais próximo."},
+        {"below the minimum", 1, 10, 100, "\n- Parâmetro 1: %1 passou a %2, o limite mais próximo."},
+        {"no option", 2, 9, 2,
+         "\n- Parâmetro 2: 9 não é um valor válido; foi mantido o valor do controlador, Bifásico."},
+        {"an option", 2, 3, 3, ""},
+        // A time's nearer bound would be another time: the controller's own is kept.
+        {"a time above the maximum", 4, 2000, 305,
+         "\n- Parâmetro 4: 2000 não é um valor válido; foi mantido o valor do controlador, 305."},
+        // What the controller holds is sent back as it is, also from a file.
+        {"the controller's own word", 9, 2000, 2000, ""},
+    };
+    for (const TImportCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Page->SetRegValuesList(Read);
+        TWords FromFile = Read;
+        FromFile[static_cast<std::size_t>(Case.Parameter - 1)] = Case.FileWord;
+        OpenPath = Documents.filePath("limits.q71jax");
+        QFile File(OpenPath);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(BuildParamsFile(ShortIdentification(), 1, 1234, FromFile));
+        File.close();
+        Messages.clear();
+        TWords Written;
+        Page->SetOnUploadClick([&] { Written = Page->RegValuesSentList(); });
+
+        Page->btnLoadClick();
+        QString Line = QString::fromUtf8(Case.Line);
+        if (Case.Parameter == 1 && !Line.isEmpty())
+            Line = Line.arg(Volts(Case.FileWord), Volts(Case.Sent));
+        EXPECT_EQ(Messages, Line.isEmpty() ? QStringList() : QStringList{ParamsFileTexts::Adjusted + Line});
+        if (Case.Parameter == 1) {
+            EXPECT_DOUBLE_EQ(Editor<TfraRegSpinBox>(1)->SpinBoxValue->value(), Case.Sent / 10.0);
+        } else if (Case.Parameter == 2) {
+            EXPECT_EQ(Editor<TfraRegCombo>(2)->cmbValue->currentText(),
+                      TfraControllerPlain::ComboOptions[Case.Sent - 1]);
+        }
+        Page->btnUploadParameterizationClick();
+        TWords Expected = Read;
+        Expected[static_cast<std::size_t>(Case.Parameter - 1)] = Case.Sent;
+        EXPECT_EQ(Written, Expected);
+    }
+}
+
+// A value the controller itself holds outside its limits is what it holds: shown and sent back as it is,
+// with no alert, since both columns agree.
+TEST_F(ParamsPageFileFixture, AValueReadOutsideTheLimitsIsSentBackAsItIs) {
+    TWords High = Maximums;
+    High[0] = 5000;
+    Reopen(ShortIdentification(), Minimums, High);
+    TWords Read = Values;
+    Read[0] = 65535;
+    Page->SetRegValuesList(Read);
+    EXPECT_FALSE(Editor<TfraRegSpinBox>(1)->IsAlertShown());
+    TWords Written;
+    Page->SetOnUploadClick([&] { Written = Page->RegValuesSentList(); });
+    Page->btnUploadParameterizationClick();
+    EXPECT_EQ(Written, Read);
+}
+
+// A send kept what changed on the controller: the user reads the parameters by caption and group, or by
+// register for one without an editor.
+TEST_F(ParamsPageFileFixture, ChangesKeptFromTheControllerAreNamed) {
+    Page->ShowControllerChangesKept({1, 7, 11});
+    EXPECT_EQ(Messages, QStringList{QStringLiteral(
+                            "Estes parâmetros foram alterados no controlador depois da leitura e não tinham "
+                            "sido editados aqui; foram enviados com o valor que o controlador tem agora: "
+                            "Parâmetro 1 (Grupo 1); Parâmetro 7 (Grupo 2); registrador 311.")});
+}
+
+// Controllers whose firmware the fuel test refuses: their files carry our own header and must be exactly
+// as long as the page's block; a headerless file names no model and is refused.
+TEST_F(ParamsPageFileFixture, OurOwnHeaderIsReadAtItsExactLengthOnly) {
+    std::vector<std::uint16_t> Registers(19, 0);
+    Registers[0] = 201;
+    Registers[2] = 10899;
+    Registers[11] = 12345;
+    const TController_Version Own(Registers);
+    Reopen(Own);
+    TWords FromFile = Values;
+    FromFile[5] = 50;
+    const QByteArray Exact = BuildParamsFile(Own, 1, 0, FromFile);
+    const QByteArray Headerless = Exact.mid(6);
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        bool Taken;
+    } Cases[] = {
+        {"exact", Exact, true},
+        {"one word longer", Exact + QByteArray(2, '\0'), false},
+        {"one byte longer", Exact + QByteArray(1, '\0'), false},
+        {"one word shorter", Exact.chopped(2), false},
+        {"headerless", Headerless, false},
+        {"another model's", BuildParamsFile(Own, 15, 0, FromFile), false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Page->SetRegValuesList(Values);
+        OpenPath = Documents.filePath("own.q71jax");
+        QFile File(OpenPath);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(Case.Bytes);
+        File.close();
+        Messages.clear();
+        Page->btnLoadClick();
+        EXPECT_EQ(Messages, Case.Taken ? QStringList() : QStringList{ParamsFileRejectedText});
+        EXPECT_EQ(Editor<TfraRegSpinBox>(6)->GetValue_New(), Case.Taken ? 50 : 40);
+    }
 }
 
 TEST_F(ParamsPageFileFixture, ImportFillsTheNewValuesOfUnlockedEditorsOnly) {
