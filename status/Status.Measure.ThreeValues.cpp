@@ -46,6 +46,19 @@ QString FormatMeasure(float Value, TMeasureType MeasureType) {
     return FormatReading(Value, MeasureDecimals(MeasureType), MeasureUnit(MeasureType));
 }
 
+QString WidestMeasureText(TMeasureType MeasureType) {
+    const float divisor = std::pow(10.0F, static_cast<float>(MeasureDecimals(MeasureType)));
+    QString widest;
+    for (const float raw : {-32768.0F, 65535.0F}) {
+        const float value = raw / divisor;
+        const QString text =
+            MeasureType == Power_Factor ? FormatPowerFactor(value) : FormatMeasure(value, MeasureType);
+        if (text.size() > widest.size())
+            widest = text;
+    }
+    return widest;
+}
+
 QString FormatPowerFactor(float Value) {
     if (Value < 0.0F)
         return FormatReading(std::fabs(Value), 2, QStringLiteral("c"));
@@ -139,6 +152,11 @@ void TfraStatusMeasureThreeValues::UpdateTotal(float Value1, float Value2, float
     FDisplays[1]->SetValue(FormatMeasure(Value2, Power_Reactive));
     FDisplays[2]->SetValue(FormatMeasure(Value3, Power_Apparent));
     FDisplays[3]->SetValue(FormatMeasure(Value4, Power_Factor));
+}
+
+void TfraStatusMeasureThreeValues::SetWidestText(const QString& Widest) {
+    for (TfraMeasureDisplay* display : FDisplays)
+        display->SetWidestText(Widest);
 }
 
 void TfraStatusMeasureThreeValues::UpdateApparentTotal(float Value1) {

@@ -327,10 +327,10 @@ TEST_F(GaugeChoicesScreen, AChoiceSetsUnitScaleAndValueAndIsSaved) {
     EXPECT_EQ(screen.SquareGauge(0)->Ticks(), tkSeven);
     EXPECT_FLOAT_EQ(screen.SquareGauge(2)->ValueMax(), 250) << "CT 200 A";
 
-    // A pick with no gauge the menu was opened on changes nothing but is saved all the same.
+    // A pick with no gauge the menu was opened on changes nothing, so nothing is written.
     Item("mnuP_Total")->trigger();
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 56, 8}));
-    EXPECT_EQ(saved.size(), 2U);
+    EXPECT_EQ(saved.size(), 1U);
 }
 
 TEST_F(GaugeChoicesScreen, StoredChoicesNotInTheTableFallBackToTheDefaults) {
@@ -343,26 +343,39 @@ TEST_F(GaugeChoicesScreen, StoredChoicesNotInTheTableFallBackToTheDefaults) {
     EXPECT_EQ(screen.SquareGauge(0)->Text(), QStringLiteral("Rede R-S"));
 }
 
-TEST_F(GaugeChoicesScreen, APhaseChangeSwitchesTheTableAndWritesItsSectionOnce) {
+TEST_F(GaugeChoicesScreen, APhaseChangeSwitchesTheTableAndWritesOnlyWhatItsSectionLacks) {
     stored[QStringLiteral("Gauges_Q71Jaxe")] = {44, 30, 100};
+    stored[QStringLiteral("Gauges_Q71Jaxe_Mono")] = {2, 5, 59}; // 59 is not in that table
     Init(PC_Q71JAXE, false);
     Feed(PC_Q71JAXE, false);
     EXPECT_EQ(screen.MenuTableName(), QStringLiteral("Q71Jaxe_Mono"));
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 8}));
-    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(saved.empty()) << "loading writes nothing";
 
     Feed(PC_Q71JAXE, true);
     Feed(PC_Q71JAXE, true);
     EXPECT_EQ(screen.MenuTableName(), QStringLiteral("Q71Jaxe"));
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{44, 30, 100}));
-    ASSERT_EQ(saved.size(), 1U);
-    EXPECT_EQ(saved.front(), std::make_pair(QStringLiteral("Gauges_Q71Jaxe"), TGaugeChoices{44, 30, 100}));
+    EXPECT_TRUE(saved.empty()) << "the section holds these choices already";
     EXPECT_NE(Item("mnuP_L1"), nullptr);
 
+    // Back to single phase: the choice its table does not offer is mended and written, once.
     Feed(PC_Q71JAXE, false);
     EXPECT_EQ(screen.MenuTableName(), QStringLiteral("Q71Jaxe_Mono"));
-    ASSERT_EQ(saved.size(), 2U);
+    ASSERT_EQ(saved.size(), 1U);
     EXPECT_EQ(saved.back(), std::make_pair(QStringLiteral("Gauges_Q71Jaxe_Mono"), TGaugeChoices{2, 5, 8}));
+
+    // A phase bit that flaps: every flip rebuilds the menu, none writes.
+    for (int flip = 0; flip < 10; ++flip)
+        Feed(PC_Q71JAXE, flip % 2 == 0);
+    EXPECT_EQ(saved.size(), 1U);
+
+    // A real change of choice is one write.
+    screen.OpenGaugeMenu(0, QPoint());
+    ASSERT_NE(Item("mnuGMG_U_V"), nullptr);
+    Item("mnuGMG_U_V")->trigger();
+    ASSERT_EQ(saved.size(), 2U);
+    EXPECT_EQ(saved.back(), std::make_pair(QStringLiteral("Gauges_Q71Jaxe_Mono"), TGaugeChoices{5, 5, 8}));
 }
 
 TEST_F(GaugeChoicesScreen, AModelWithoutATableReadsAndWritesNothing) {
