@@ -51,6 +51,7 @@ constexpr QRgb ButtonFace = 0xFF464B52;
 constexpr QRgb DisabledText = 0xFF80848A;
 constexpr QRgb PanelFace = 0x33FFFFFF;
 constexpr int PageButtonPadding = 9;
+constexpr float DimmedStateAlpha = 0.55F;
 
 // Status register and bit numbers the screen reads.
 constexpr int RegBattery = 12;
@@ -108,6 +109,20 @@ QLabel* WhiteLabel(const QString& Text, QWidget* Parent, int PixelSize, bool Bol
     return label;
 }
 
+} // namespace
+
+QColor DisabledTextColor(QRgb StateColor) {
+    if (StateColor == White)
+        return Color(DisabledText);
+    QColor dimmed = Color(StateColor);
+    dimmed.setAlphaF(DimmedStateAlpha);
+    return dimmed;
+}
+
+namespace {
+
+// A button is disabled exactly while its state colour applies ("Start" while the engine runs), so a
+// disabled button shows its state colour dimmed rather than the grey of a button with no state.
 void SetTextColor(QPushButton* Button, QRgb Argb) {
     const QColor color = Color(Argb);
     if (Button->palette().color(QPalette::Active, QPalette::ButtonText) == color)
@@ -115,6 +130,7 @@ void SetTextColor(QPushButton* Button, QRgb Argb) {
     QPalette palette = Button->palette();
     palette.setColor(QPalette::Active, QPalette::ButtonText, color);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, color);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledTextColor(Argb));
     Button->setPalette(palette);
 }
 

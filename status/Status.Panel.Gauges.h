@@ -98,6 +98,9 @@ struct TGaugeButtonLook {
     QRgb TextColor = 0xFFFFFFFF;
     friend bool operator==(const TGaugeButtonLook&, const TGaugeButtonLook&) = default;
 };
+// The text colour of a disabled command button whose state colour is StateColor: that colour dimmed, or
+// the grey of a disabled button where the state colour is plain white.
+QColor DisabledTextColor(QRgb StateColor);
 // The breaker buttons follow the interlock of the double command buttons unless WithoutInterlock.
 std::array<TGaugeButtonLook, GaugeButtonCount> GaugeButtonLooks(TControllerLeds Leds, bool WithoutInterlock);
 

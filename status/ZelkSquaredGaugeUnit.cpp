@@ -22,7 +22,7 @@ constexpr qreal BackgroundMargin = 15;
 constexpr QSizeF LabelBox{62, 28};
 constexpr qreal LabelRadius = 0.89;
 // The bezel's width over the face's edge, in pixels at any size, and a pixel beside it.
-constexpr qreal FaceInset = BackgroundMargin + 2;
+constexpr qreal FaceInset = BackgroundMargin + 5;
 
 QFont ArialFont(qreal PixelSize) {
     QFont font(QStringLiteral("Arial"));

@@ -634,4 +634,37 @@ TEST_F(GaugeScreen, DiagramFollowsTheLedWord) {
     EXPECT_EQ(screen.imgEngineWorking->TurnPeriodMs(), 1000);
 }
 
+// "Start", "GCB On" and "MCB On" are disabled exactly while their state colour applies: the colour
+// shows dimmed on the disabled button, where a button without a state colour turns grey.
+TEST_F(GaugeScreen, DisabledButtonsShowTheirStateColourDimmed) {
+    Connect(TBlock(PC_Q71JAXE, Leds({LED_MANUAL, LED_ENGINE_RUNNING, LED_GCB_CLOSED, LED_GENSET_OK})));
+    const auto disabledText = [this](TGaugeButton Which) {
+        return screen.Button(Which)->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    };
+    for (const auto& [which, state] : {std::pair{GB_ENGINE_START, 0xFF03FDFAU}, std::pair{GB_GCB_ON, Lime}}) {
+        ASSERT_FALSE(screen.Button(which)->isEnabled()) << which;
+        EXPECT_EQ(disabledText(which).rgb(), QColor::fromRgba(state).rgb()) << which;
+        EXPECT_LT(disabledText(which).alphaF(), 1.0F) << which;
+        EXPECT_GT(disabledText(which).alphaF(), 0.3F) << which;
+    }
+    ASSERT_FALSE(screen.Button(GB_MCB_ON)->isEnabled());
+    EXPECT_EQ(disabledText(GB_MCB_ON), QColor::fromRgba(0xFF80848AU)) << "no state colour: grey";
+
+    // And the caption is drawn in it: cyan pixels on the disabled "Start".
+    QPushButton* start = screen.Button(GB_ENGINE_START);
+    start->resize(120, 34);
+    const QImage picture = start->grab().toImage();
+    int cyan = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            cyan += qGreen(pixel) > 120 && qBlue(pixel) > 120 && qRed(pixel) < qGreen(pixel) - 50 ? 1 : 0;
+        }
+    EXPECT_GT(cyan, 10);
+
+    Feed(TBlock(PC_Q71JAXE, Leds({LED_MANUAL})));
+    ASSERT_TRUE(screen.Button(GB_ENGINE_START)->isEnabled());
+    EXPECT_EQ(disabledText(GB_ENGINE_START), QColor::fromRgba(0xFF80848AU));
+}
+
 } // namespace
