@@ -260,6 +260,7 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TSquareGaugeGeometry g = Geometry();
     const QRectF needle(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height());
+    const float rotation = FSwing.PaintRotation(Event->region());
     PaintInBands(painter, Event->region(), [&] {
         if (FBackgroundColor)
             painter.fillRect(rect(), QColor::fromRgba(*FBackgroundColor));
@@ -268,7 +269,7 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
         // The picture's own transparent border smooths the needle's edges; antialiasing a turned picture
         // costs three times as much.
         painter.translate(g.Pivot);
-        painter.rotate(FSwing.Rotation());
+        painter.rotate(rotation);
         FNeedle.Paint(painter, needle);
         painter.restore();
         FFrame.Paint(painter, rect());
