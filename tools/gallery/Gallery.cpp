@@ -86,6 +86,12 @@ void CommandButtons(TGallery& Gallery) {
     tall->setFixedSize(70, 70);
     tall->Init(QStringLiteral("Tirar aviso sonoro"), DC_SILENCE_HORN, {});
     Gallery.Shoot(QStringLiteral("command-button-70x70"), tall);
+    auto* disabled = new TfraCommandButton;
+    disabled->setFixedSize(70, 70);
+    disabled->Init(QStringLiteral("Limpar Falhas"), DC_CLEAR_FAULTS, {});
+    disabled->Update(true);
+    disabled->setEnabled(false);
+    Gallery.Shoot(QStringLiteral("command-button-70x70-disabled"), disabled);
 
     struct TCase {
         const char* Name;
@@ -161,6 +167,16 @@ void SquareGauges(TGallery& Gallery) {
     small->SetValue(75);
     FinishNeedle(small->NeedleAnimation());
     Gallery.Shoot(QStringLiteral("square-gauge-163"), small);
+
+    auto* current = new TZelkSquaredGauge;
+    current->setFixedSize(230, 230);
+    current->SetTicks(tkSix);
+    current->SetValueMax(12500);
+    current->SetUnitText(QStringLiteral("A"));
+    current->SetText(QStringLiteral("I Carga U"));
+    current->SetValue(9000);
+    FinishNeedle(current->NeedleAnimation());
+    Gallery.Shoot(QStringLiteral("square-gauge-230-12500A"), current);
 }
 
 void CircularGauges(TGallery& Gallery) {
