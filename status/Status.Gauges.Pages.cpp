@@ -278,7 +278,7 @@ QString Number(int Index) {
 }
 
 QLabel* IoLabel(const QString& Text, QWidget* Parent, bool Bold = false) {
-    auto* label = new QLabel(Text, Parent);
+    auto* label = new TfraFitLabel(Text, Parent);
     PaintWhite(label, IoPixelSize, Bold);
     return label;
 }
@@ -336,8 +336,12 @@ TfraGaugeInOutPage::TfraGaugeInOutPage(QWidget* Parent) : QWidget(Parent) {
                 label->setFixedWidth(LogicWidth);
             }
             layout->addWidget(label, c == 1 ? 1 : 0);
+            if (c == 1) {
+                // The description takes the room the fixed columns leave, however narrow the page: long
+                // function names take a second line, and are drawn smaller where two are not enough.
+                label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            }
             if (c == 1 && !Header) {
-                // Long function names take a second line.
                 label->setWordWrap(true);
                 parts.Description = label;
             } else if (c == 3) {

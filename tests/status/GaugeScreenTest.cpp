@@ -766,6 +766,14 @@ TEST_F(GaugeScreen, CaptionsFitDownToTheSmallestTab) {
             ASSERT_NE(fitting, nullptr) << row->objectName().toStdString();
             EXPECT_TRUE(Whole(fitting, row->parentWidget())) << size.width();
         }
+        screen.ShowPage(TfraStatusPanelGauge::InOut);
+        QApplication::processEvents();
+        for (const TfraFitLabel* label : screen.InOutPage->findChildren<TfraFitLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_TRUE(Whole(label, screen.InOutPage)) << size.width();
+            }
+        }
+        screen.ShowPage(TfraStatusPanelGauge::Home);
     }
 }
 
