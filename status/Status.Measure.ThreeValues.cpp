@@ -5,6 +5,7 @@
 
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -48,8 +49,13 @@ QString FormatMeasure(float Value, TMeasureType MeasureType) {
 
 QString WidestMeasureText(TMeasureType MeasureType) {
     const float divisor = std::pow(10.0F, static_cast<float>(MeasureDecimals(MeasureType)));
+    // Active and reactive powers and power factors are read signed (reverse power, capacitive load).
+    const bool signedReading =
+        MeasureType == Power_True || MeasureType == Power_Reactive || MeasureType == Power_Factor;
+    const std::array<float, 2> limits =
+        signedReading ? std::array<float, 2>{-32768.0F, 32767.0F} : std::array<float, 2>{65535.0F, 0.0F};
     QString widest;
-    for (const float raw : {-32768.0F, 65535.0F}) {
+    for (const float raw : limits) {
         const float value = raw / divisor;
         const QString text =
             MeasureType == Power_Factor ? FormatPowerFactor(value) : FormatMeasure(value, MeasureType);

@@ -26,7 +26,7 @@ int MeasureDecimals(TMeasureType MeasureType);
 // One value of a column: "%.*f %s" with the type's decimals and unit.
 QString FormatMeasure(float Value, TMeasureType MeasureType);
 // The widest text a column of the type can show, from the limits of the 16-bit register it is read
-// from, signed or not.
+// from: signed for active and reactive powers and power factors, unsigned for the others.
 QString WidestMeasureText(TMeasureType MeasureType);
 // A power factor of a phase: a negative (capacitive) one reads as its magnitude followed by " c".
 QString FormatPowerFactor(float Value);
