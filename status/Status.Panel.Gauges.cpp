@@ -52,6 +52,7 @@ constexpr QRgb DisabledText = 0xFF80848A;
 constexpr QRgb PanelFace = 0x33FFFFFF;
 constexpr int PageButtonPadding = 9;
 constexpr float DimmedStateAlpha = 0.55F;
+constexpr qreal FadedOpacity = 0.3;
 
 // Status register and bit numbers the screen reads.
 constexpr int RegBattery = 12;
@@ -141,6 +142,20 @@ void SetFill(QWidget* Bar, QRgb Argb) {
     QPalette palette = Bar->palette();
     palette.setColor(QPalette::Window, color);
     Bar->setPalette(palette);
+}
+
+// The style's own disabled form of a white picture on a clear ground is as white as the picture: the
+// disabled button is drawn faded instead, so it does not look like the one that takes the click.
+QIcon FadingWhenDisabled(const QImage& Picture) {
+    QIcon icon(QPixmap::fromImage(Picture));
+    QImage faded(Picture.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(FadedOpacity);
+    painter.drawImage(QPoint(0, 0), Picture);
+    painter.end();
+    icon.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled);
+    return icon;
 }
 
 // A widget that moves all the time (a swinging needle, a pulsing picture) fills its box with the screen's
@@ -775,8 +790,8 @@ QWidget* TfraStatusPanelGauge::BuildRightColumn() {
     btnAlert->setProperty("Tag", static_cast<int>(DC_CLEAR_FAULTS));
     btnAlert->setToolTip(QStringLiteral("Limpar falhas"));
     btnAlert->setAccessibleName(QStringLiteral("Limpar falhas"));
-    btnAlert->setIcon(QIcon(QPixmap::fromImage(
-        TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::ClearFaults)).ToImage(QSize(64, 64)))));
+    btnAlert->setIcon(FadingWhenDisabled(
+        TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::ClearFaults)).ToImage(QSize(64, 64))));
     btnAlert->setIconSize(QSize(30, 30));
     btnAlert->setFixedSize(56, 56);
     btnAlert->setFocusPolicy(Qt::NoFocus);

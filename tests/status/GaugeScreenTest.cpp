@@ -514,12 +514,25 @@ TEST_F(GaugeScreen, AlertBlockAndTheListFollowFaultsAndWarnings) {
     EXPECT_TRUE(screen.Text1->isHidden());
     EXPECT_FALSE(screen.btnAlert->isHidden());
     EXPECT_FALSE(screen.btnAlert->isEnabled()) << "clear faults only in manual";
+    // And it looks so: its picture is drawn faded.
+    screen.btnAlert->ensurePolished();
+    const QImage disabled = screen.btnAlert->grab().toImage();
     ASSERT_EQ(screen.lstbx_faults_warnings->count(), 1);
     EXPECT_EQ(screen.lstbx_faults_warnings->Items().front().Kind, TProblemKind::Warning);
     Feed(TBlock(PC_Q71JAXE, Leds({LED_WARNING, LED_FAULT, LED_MANUAL})).Set(19, 0x0002).Fault(0));
     EXPECT_EQ(screen.imgAlertFault->Tint(), std::optional<QRgb>(Crimson));
     EXPECT_TRUE(screen.imgAlertFault->IsPulsing());
     EXPECT_TRUE(screen.btnAlert->isEnabled());
+    const QImage enabled = screen.btnAlert->grab().toImage();
+    const auto whitePixels = [](const QImage& Picture) {
+        int count = 0;
+        for (int y = 0; y < Picture.height(); ++y)
+            for (int x = 0; x < Picture.width(); ++x)
+                count += qGray(Picture.pixel(x, y)) > 200 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(whitePixels(enabled), 20);
+    EXPECT_LT(whitePixels(disabled), whitePixels(enabled) / 4);
     ASSERT_EQ(screen.lstbx_faults_warnings->count(), 2);
     EXPECT_EQ(screen.lstbx_faults_warnings->Items().front().Kind, TProblemKind::Fault);
     Feed(TBlock(PC_Q71JAXE).Fault(0));
