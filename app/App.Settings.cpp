@@ -172,11 +172,20 @@ std::optional<std::array<int, 3>> LoadGaugeChoices(const TIniFilePath& ini, cons
 bool SaveGaugeChoices(const TIniFilePath& ini, const QString& section, const std::array<int, 3>& choices) {
     if (!ini.Exists || section.isEmpty())
         return false;
-    TIniFile file(ini.Path);
-    bool written = true;
+    // The three keys in one write, and none when the section holds them already: every write replaces
+    // the whole file.
+    QSettings settings(ini.Path, QSettings::IniFormat);
+    bool same = true;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const QVariant stored = settings.value(Key(section, GaugeKey(i)));
+        same = same && stored.isValid() && WholeNumber(VariantText(stored)) == choices[i];
+    }
+    if (same)
+        return settings.status() == QSettings::NoError;
     for (std::size_t i = 0; i < choices.size(); ++i)
-        written = file.WriteInteger(section, GaugeKey(i), choices[i]) && written;
-    return written;
+        settings.setValue(Key(section, GaugeKey(i)), QString::number(choices[i]));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 void LoadSerialSettings(const TIniFile& ini, TSerialSettings& serial) {

@@ -10,6 +10,7 @@
 namespace {
 constexpr int DesignWidth = 70;
 constexpr int ButtonHeight = 38;
+constexpr qreal DisabledOpacity = 0.25;
 } // namespace
 
 TfraCommandButton::TfraCommandButton(QWidget* Parent) : QWidget(Parent) {
@@ -26,8 +27,25 @@ TfraCommandButton::TfraCommandButton(QWidget* Parent) : QWidget(Parent) {
     lblButton->setFont(font);
     QPalette palette = lblButton->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgba(StatusColors::TextArgb));
+    QColor faded = QColor::fromRgba(StatusColors::TextArgb);
+    faded.setAlphaF(static_cast<float>(DisabledOpacity));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, faded);
     lblButton->setPalette(palette);
     lblButton->setGeometry(ButtonRect().toRect());
+}
+
+qreal TfraCommandButton::ButtonOpacity() const {
+    return isEnabled() ? FOpacity : DisabledOpacity;
+}
+
+// A disabled button fades and shows the not-allowed cursor, so it does not look like one that would
+// take the click.
+void TfraCommandButton::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::EnabledChange) {
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
+        update();
+    }
+    QWidget::changeEvent(Event);
 }
 
 void TfraCommandButton::Init(const QString& Caption, TDeviceCommand Command, TNotifyCommand OnClick) {
@@ -70,7 +88,7 @@ QRectF TfraCommandButton::LedRect() const {
 void TfraCommandButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(FOpacity);
+    painter.setOpacity(ButtonOpacity());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(FHover ? StatusColors::ButtonHoverArgb : StatusColors::ButtonFillArgb));
     painter.drawRoundedRect(ButtonRect(), 5, 5);

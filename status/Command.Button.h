@@ -20,7 +20,8 @@ public:
 
     bool IsLedOn() const { return FLedOn; }
     QColor LedColor() const;
-    qreal ButtonOpacity() const { return FOpacity; }
+    // Half while pressed, a quarter while disabled (as a refused half of a double button).
+    qreal ButtonOpacity() const;
     QString Caption() const;
     TDeviceCommand Command() const { return FCommand; }
 
@@ -33,6 +34,7 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void rctnglButtonClick();

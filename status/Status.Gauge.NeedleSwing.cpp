@@ -26,13 +26,25 @@ void TNeedleSwing::SetDamage(std::function<QRegion(float From, float To)> Damage
     FDamage = std::move(Damage);
 }
 
-// Only what the needle covered and now covers is drawn again, when the gauge says where that is.
+// Only what the needle covers where it was last painted, and where it is now, is drawn again, when the
+// gauge says where that is.
 void TNeedleSwing::Repaint() {
     if (FDamage)
         FGauge->update(FDamage(FDrawnRotation, FRotation));
     else
         FGauge->update();
+}
+
+float TNeedleSwing::PaintRotation(const QRegion& Painted) {
+    // A paint of part of the gauge leaves the rest of the last needle where it was: that rest goes with
+    // the next paint.
+    if (FDamage && FDrawnRotation != FRotation) {
+        const QRegion left = FDamage(FDrawnRotation, FDrawnRotation).subtracted(Painted);
+        if (!left.isEmpty())
+            FGauge->update(left);
+    }
     FDrawnRotation = FRotation;
+    return FRotation;
 }
 
 TNeedleSwing::~TNeedleSwing() {

@@ -35,6 +35,10 @@ public:
     // The part of the gauge a needle moving From one angle To another passes over; without it every
     // step of a swing draws the whole gauge.
     void SetDamage(std::function<QRegion(float From, float To)> Damage);
+    // The angle to draw the needle at, from the gauge's paint of Painted: noted as the angle the gauge
+    // shows, which the next step clears. A paint may come between two drawn steps (a new title draws
+    // the whole gauge) and show an angle no step asked for.
+    float PaintRotation(const QRegion& Painted);
 
 private:
     void Repaint();
@@ -44,5 +48,5 @@ private:
     QElapsedTimer FLastFrame;
     std::function<QRegion(float, float)> FDamage;
     float FRotation = 0;
-    float FDrawnRotation = 0;
+    float FDrawnRotation = 0; // the angle the gauge was last painted at
 };

@@ -2,6 +2,7 @@
 
 #include "Frame.Genset.Led.h"
 #include "Status.Colors.h"
+#include "Status.FitLabel.h"
 #include "Status.Measure.Display.h"
 #include "Status.Measure.ThreeValues.h"
 
@@ -59,7 +60,7 @@ constexpr std::array<TColumnSpec, GaugeColumnCount> MainsColumns{{
     {"lytMainsPowerTotal", "Total", "MainsStatusPowerTotal", Power_True},
 }};
 
-constexpr int ColumnWidth = 90;
+constexpr int NarrowestColumn = 44;
 constexpr int ColumnHeight = 150;
 constexpr int CaptionPixelSize = 12;
 constexpr int CaptionHeight = 32;
@@ -77,6 +78,17 @@ void PaintWhite(QLabel* Label, int PixelSize, bool Bold) {
     QPalette palette = Label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgba(StatusColors::TextArgb));
     Label->setPalette(palette);
+}
+
+// The total column shows the three powers and the power factor.
+QString WidestText(TGaugeColumn Column, TMeasureType Type) {
+    if (Column != Col::Total)
+        return WidestMeasureText(Type);
+    QString widest;
+    for (TMeasureType type : {Power_True, Power_Reactive, Power_Apparent, Power_Factor})
+        if (WidestMeasureText(type).size() > widest.size())
+            widest = WidestMeasureText(type);
+    return widest;
 }
 
 void Show(TfraStatusMeasureThreeValues* Column, std::uint8_t Values) {
@@ -182,20 +194,23 @@ TfraGaugeMeasurePage::TfraGaugeMeasurePage(TSide Side, QWidget* Parent) : QWidge
         const TColumnSpec& spec = specs[i];
         auto* cell = new QWidget(grid);
         cell->setObjectName(QString::fromLatin1(spec.Layout));
-        cell->setFixedWidth(ColumnWidth);
-        cell->setMinimumHeight(ColumnHeight);
+        // A column asks for the room of the widest reading it can show; where the page has less, the
+        // columns share it and their readings and captions are drawn smaller, never cut.
+        cell->setMinimumSize(NarrowestColumn, ColumnHeight);
         auto* cellLayout = new QVBoxLayout(cell);
         cellLayout->setContentsMargins(2, 0, 2, 0);
         cellLayout->setSpacing(0);
-        auto* caption = new QLabel(QString::fromUtf8(spec.Caption), cell);
+        auto* caption = new TfraFitLabel(QString::fromUtf8(spec.Caption), cell);
         // Two lines for the longer captions ("Fator Potência"), bottom-aligned over their values.
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         caption->setWordWrap(true);
         caption->setFixedHeight(CaptionHeight);
+        caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         PaintWhite(caption, CaptionPixelSize, true);
         auto* values = new TfraStatusMeasureThreeValues(cell);
         values->setObjectName(QString::fromLatin1(spec.Values));
         values->setAccessibleName(QString::fromUtf8(spec.Caption));
+        values->SetWidestText(WidestText(static_cast<TGaugeColumn>(i), spec.Type));
         cellLayout->addWidget(caption);
         cellLayout->addWidget(values, 1);
         row->addWidget(cell);
@@ -260,7 +275,7 @@ QString Number(int Index) {
 }
 
 QLabel* IoLabel(const QString& Text, QWidget* Parent, bool Bold = false) {
-    auto* label = new QLabel(Text, Parent);
+    auto* label = new TfraFitLabel(Text, Parent);
     PaintWhite(label, IoPixelSize, Bold);
     return label;
 }
@@ -318,8 +333,12 @@ TfraGaugeInOutPage::TfraGaugeInOutPage(QWidget* Parent) : QWidget(Parent) {
                 label->setFixedWidth(LogicWidth);
             }
             layout->addWidget(label, c == 1 ? 1 : 0);
+            if (c == 1) {
+                // The description takes the room the fixed columns leave, however narrow the page: long
+                // function names take a second line, and are drawn smaller where two are not enough.
+                label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            }
             if (c == 1 && !Header) {
-                // Long function names take a second line.
                 label->setWordWrap(true);
                 parts.Description = label;
             } else if (c == 3) {

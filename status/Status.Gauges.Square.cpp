@@ -166,6 +166,10 @@ std::uint32_t RoundedUpToFifty(double X) {
         std::lround(RoundUpToMultiple(VoltageStep, static_cast<float>(X / 100.0)) * 100.0F));
 }
 
+TTicksType TicksOf(std::uint32_t FullScale) {
+    return FullScale % 6 == 0 ? tkSeven : tkSix;
+}
+
 bool Readable(std::uint32_t Q) {
     return (Q < 10 ? Q % 5 == 0 : Q % 10 == 0) || Q == 2;
 }
@@ -340,6 +344,18 @@ TGaugeScale GaugeScaleOf(int Index, TProductCode Code, const IInstallationProper
     if (full == 0)
         return scale;
     scale.FullScale = full;
-    scale.Ticks = full % 6 == 0 ? tkSeven : tkSix;
+    scale.Ticks = TicksOf(full);
     return scale;
+}
+
+TGaugeScale GaugeScaleShowing(const TGaugeScale& Scale, float Reading) {
+    // A reading at or below the full scale (or no number at all) leaves the scale alone.
+    if (!Scale.FullScale || !(Reading > static_cast<float>(*Scale.FullScale)))
+        return Scale;
+    TGaugeScale raised = Scale;
+    // Beyond any reading a 16-bit register gives; keeps the count short for a value that is not one.
+    constexpr float Largest = 65535;
+    raised.FullScale = NiceScaleMax(RoundedUpToFifty(std::min(Reading, Largest)));
+    raised.Ticks = TicksOf(*raised.FullScale);
+    return raised;
 }

@@ -87,3 +87,7 @@ struct TGaugeScale {
     TTicksType Ticks = tkSeven;
 };
 TGaugeScale GaugeScaleOf(int Index, TProductCode Code, const IInstallationProperties& Installation);
+// The scale a gauge needs to show Reading: Scale where the reading fits on its full scale, else the
+// readable full scale the reading rounds up to (381 V on a 300 V scale: 500 V), with its ticks. A scale
+// without a full scale stays as it is.
+TGaugeScale GaugeScaleShowing(const TGaugeScale& Scale, float Reading);

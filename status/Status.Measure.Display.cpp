@@ -1,8 +1,9 @@
 #include "Status.Measure.Display.h"
 
 #include "Status.Colors.h"
+#include "Status.FitLabel.h"
 
-#include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,42 +11,50 @@
 namespace {
 // The line under the value.
 constexpr int LineHeight = 1;
+constexpr int ValuePixelSize = 16;
+constexpr int Height = 22;
+// Room kept beside the widest reading, and the narrowest a display gets.
+constexpr int Padding = 4;
+constexpr int NarrowestWidth = 40;
 } // namespace
 
 // The value is placed by hand rather than by a layout: a layout told of every new text would pass the
-// news up through every layout of the panel at every answer, when the value's room has not changed.
+// news up through every layout of the panel at every answer. The display's room follows the widest
+// reading it can show, not the one it shows.
 TfraMeasureDisplay::TfraMeasureDisplay(QWidget* Parent) : QWidget(Parent) {
-    lblValue = new QLabel(QStringLiteral("---"), this);
+    lblValue = new TfraFitLabel(QStringLiteral("---"), this);
     lblValue->setObjectName(QStringLiteral("lblValue"));
     lblValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = lblValue->font();
-    font.setPixelSize(16);
+    font.setPixelSize(ValuePixelSize);
     lblValue->setFont(font);
     QPalette palette = lblValue->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgba(StatusColors::TextArgb));
     lblValue->setPalette(palette);
-    FValueMinimum = lblValue->minimumSizeHint();
 }
 
 void TfraMeasureDisplay::SetValue(const QString& Value) {
     lblValue->setText(Value);
-    // The parents' layouts hear of it only when a value needs more (or less) room than the last one.
-    if (const QSize minimum = lblValue->minimumSizeHint(); minimum != FValueMinimum) {
-        FValueMinimum = minimum;
-        updateGeometry();
-    }
 }
 
 QString TfraMeasureDisplay::Text() const {
     return lblValue->text();
 }
 
+void TfraMeasureDisplay::SetWidestText(const QString& Widest) {
+    const int width = QFontMetrics(lblValue->font()).horizontalAdvance(Widest);
+    if (width == FWidestWidth)
+        return;
+    FWidestWidth = width;
+    updateGeometry();
+}
+
 QSize TfraMeasureDisplay::sizeHint() const {
-    return {90, 22};
+    return {FWidestWidth + Padding, Height};
 }
 
 QSize TfraMeasureDisplay::minimumSizeHint() const {
-    return FValueMinimum + QSize(0, LineHeight);
+    return {NarrowestWidth, Height};
 }
 
 void TfraMeasureDisplay::resizeEvent(QResizeEvent*) {

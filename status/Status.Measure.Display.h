@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-class QLabel;
+class TfraFitLabel;
 
-// One reading, right-aligned over a thin white line.
+// One reading, right-aligned over a thin white line. Where the display is narrower than the reading,
+// the reading is drawn smaller rather than cut.
 class TfraMeasureDisplay : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +13,9 @@ public:
 
     void SetValue(const QString& Value);
     QString Text() const;
+    // The widest text the display is to show, from which it asks for its room.
+    void SetWidestText(const QString& Widest);
+    TfraFitLabel* ValueLabel() const { return lblValue; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -21,6 +25,6 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
-    QLabel* lblValue = nullptr;
-    QSize FValueMinimum;
+    TfraFitLabel* lblValue = nullptr;
+    int FWidestWidth = 86; // the design's 90 pixels, until the widest text is known
 };

@@ -5,6 +5,7 @@
 
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -44,6 +45,24 @@ int MeasureDecimals(TMeasureType MeasureType) {
 
 QString FormatMeasure(float Value, TMeasureType MeasureType) {
     return FormatReading(Value, MeasureDecimals(MeasureType), MeasureUnit(MeasureType));
+}
+
+QString WidestMeasureText(TMeasureType MeasureType) {
+    const float divisor = std::pow(10.0F, static_cast<float>(MeasureDecimals(MeasureType)));
+    // Active and reactive powers and power factors are read signed (reverse power, capacitive load).
+    const bool signedReading =
+        MeasureType == Power_True || MeasureType == Power_Reactive || MeasureType == Power_Factor;
+    const std::array<float, 2> limits =
+        signedReading ? std::array<float, 2>{-32768.0F, 32767.0F} : std::array<float, 2>{65535.0F, 0.0F};
+    QString widest;
+    for (const float raw : limits) {
+        const float value = raw / divisor;
+        const QString text =
+            MeasureType == Power_Factor ? FormatPowerFactor(value) : FormatMeasure(value, MeasureType);
+        if (text.size() > widest.size())
+            widest = text;
+    }
+    return widest;
 }
 
 QString FormatPowerFactor(float Value) {
@@ -139,6 +158,11 @@ void TfraStatusMeasureThreeValues::UpdateTotal(float Value1, float Value2, float
     FDisplays[1]->SetValue(FormatMeasure(Value2, Power_Reactive));
     FDisplays[2]->SetValue(FormatMeasure(Value3, Power_Apparent));
     FDisplays[3]->SetValue(FormatMeasure(Value4, Power_Factor));
+}
+
+void TfraStatusMeasureThreeValues::SetWidestText(const QString& Widest) {
+    for (TfraMeasureDisplay* display : FDisplays)
+        display->SetWidestText(Widest);
 }
 
 void TfraStatusMeasureThreeValues::UpdateApparentTotal(float Value1) {

@@ -25,6 +25,9 @@ QString MeasureUnit(TMeasureType MeasureType);
 int MeasureDecimals(TMeasureType MeasureType);
 // One value of a column: "%.*f %s" with the type's decimals and unit.
 QString FormatMeasure(float Value, TMeasureType MeasureType);
+// The widest text a column of the type can show, from the limits of the 16-bit register it is read
+// from: signed for active and reactive powers and power factors, unsigned for the others.
+QString WidestMeasureText(TMeasureType MeasureType);
 // A power factor of a phase: a negative (capacitive) one reads as its magnitude followed by " c".
 QString FormatPowerFactor(float Value);
 
@@ -41,6 +44,8 @@ public:
     void Update(float Value1, float Value2, float Value3, float Value4, TMeasureType MeasureType);
     void UpdateTotal(float Value1, float Value2, float Value3, float Value4);
     void UpdateApparentTotal(float Value1);
+    // The widest text each display is to show, from which the column asks for its room.
+    void SetWidestText(const QString& Widest);
 
     // Display 1 to 4, top to bottom.
     TfraMeasureDisplay* Display(int Number) const;

@@ -3,6 +3,7 @@
 #include "Controller.Models.h"
 #include "Status.Colors.h"
 #include "Status.FaultList.h"
+#include "Status.FitLabel.h"
 #include "Status.Gauge.DialFace.h"
 #include "Status.Gauges.Pages.h"
 #include "Status.Gauges.Square.h"
@@ -49,6 +50,9 @@ constexpr QRgb Background = 0xFF26292D;
 constexpr QRgb ButtonFace = 0xFF464B52;
 constexpr QRgb DisabledText = 0xFF80848A;
 constexpr QRgb PanelFace = 0x33FFFFFF;
+constexpr int PageButtonPadding = 9;
+constexpr float DimmedStateAlpha = 0.55F;
+constexpr qreal FadedOpacity = 0.3;
 
 // Status register and bit numbers the screen reads.
 constexpr int RegHoursHigh = 22;
@@ -91,7 +95,7 @@ void SetPixelSize(QWidget* Widget, int PixelSize, bool Bold = false) {
 }
 
 QLabel* WhiteLabel(const QString& Text, QWidget* Parent, int PixelSize, bool Bold = false) {
-    auto* label = new QLabel(Text, Parent);
+    auto* label = new TfraFitLabel(Text, Parent);
     SetPixelSize(label, PixelSize, Bold);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, Color(White));
@@ -101,6 +105,20 @@ QLabel* WhiteLabel(const QString& Text, QWidget* Parent, int PixelSize, bool Bol
     return label;
 }
 
+} // namespace
+
+QColor DisabledTextColor(QRgb StateColor) {
+    if (StateColor == White)
+        return Color(DisabledText);
+    QColor dimmed = Color(StateColor);
+    dimmed.setAlphaF(DimmedStateAlpha);
+    return dimmed;
+}
+
+namespace {
+
+// A button is disabled exactly while its state colour applies ("Start" while the engine runs), so a
+// disabled button shows its state colour dimmed rather than the grey of a button with no state.
 void SetTextColor(QPushButton* Button, QRgb Argb) {
     const QColor color = Color(Argb);
     if (Button->palette().color(QPalette::Active, QPalette::ButtonText) == color)
@@ -108,6 +126,7 @@ void SetTextColor(QPushButton* Button, QRgb Argb) {
     QPalette palette = Button->palette();
     palette.setColor(QPalette::Active, QPalette::ButtonText, color);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, color);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledTextColor(Argb));
     Button->setPalette(palette);
 }
 
@@ -118,6 +137,20 @@ void SetFill(QWidget* Bar, QRgb Argb) {
     QPalette palette = Bar->palette();
     palette.setColor(QPalette::Window, color);
     Bar->setPalette(palette);
+}
+
+// The style's own disabled form of a white picture on a clear ground is as white as the picture: the
+// disabled button is drawn faded instead, so it does not look like the one that takes the click.
+QIcon FadingWhenDisabled(const QImage& Picture) {
+    QIcon icon(QPixmap::fromImage(Picture));
+    QImage faded(Picture.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(FadedOpacity);
+    painter.drawImage(QPoint(0, 0), Picture);
+    painter.end();
+    icon.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled);
+    return icon;
 }
 
 // A widget that moves all the time (a swinging needle, a pulsing picture) fills its box with the screen's
@@ -155,6 +188,45 @@ protected:
 
 private:
     std::vector<QWidget*> FChildren;
+};
+
+// The row of page buttons and mode buttons. Where the row is narrower than its buttons at their own
+// size, the page buttons' captions are set smaller until the row holds them whole.
+class TPageBar : public QWidget {
+public:
+    static constexpr int CaptionPixelSize = 14;
+    static constexpr int SmallestPixelSize = 9;
+
+    explicit TPageBar(QWidget* Parent) : QWidget(Parent) {}
+    void AddPageButton(QToolButton* Button) { FPageButtons.push_back(Button); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        // Tried at each size on the buttons themselves: their style adds to the caption what it adds.
+        for (int size = CaptionPixelSize; size >= SmallestPixelSize; --size) {
+            for (QToolButton* button : FPageButtons)
+                SetPixelSize(button, size, true);
+            if (NeededWidth() <= width())
+                break;
+        }
+    }
+
+private:
+    int NeededWidth() const {
+        int needed = 0;
+        int count = 0;
+        for (QObject* child : children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || widget->isHidden())
+                continue;
+            ++count;
+            needed += std::max(widget->minimumWidth(), widget->sizeHint().width());
+        }
+        const int spacing = layout() ? layout()->spacing() : 0;
+        return needed + spacing * std::max(0, count - 1);
+    }
+
+    std::vector<QToolButton*> FPageButtons;
 };
 
 // The generator picture with the gear that turns on it while the engine runs.
@@ -366,7 +438,7 @@ void TfraStatusPanelGauge::BuildTop() {
     stripLayout->addStretch(1);
     layout()->addWidget(strip);
 
-    auto* bar = new QWidget(this);
+    auto* bar = new TPageBar(this);
     bar->setObjectName(QStringLiteral("lyt01Top"));
 
     auto* barLayout = new QHBoxLayout(bar);
@@ -402,12 +474,14 @@ void TfraStatusPanelGauge::BuildTop() {
         // The page shown is marked on its button.
         button->setStyleSheet(
             QStringLiteral("QToolButton { color: white; background: #464b52; border: 1px solid #5a6068;"
-                           " border-radius: 4px; padding: 4px 9px; }"
+                           " border-radius: 4px; padding: 4px %1px; }"
                            "QToolButton:hover { background: #535961; }"
-                           "QToolButton:checked { background: #2f6db5; border-color: #4a8ad6; }"));
+                           "QToolButton:checked { background: #2f6db5; border-color: #4a8ad6; }")
+                .arg(PageButtonPadding));
         button->setMinimumHeight(34);
-        SetPixelSize(button, 14, true);
+        SetPixelSize(button, TPageBar::CaptionPixelSize, true);
         barLayout->addWidget(button);
+        bar->AddPageButton(button);
     }
     FPageActions[Home]->setChecked(true);
     barLayout->addStretch(1);
@@ -425,7 +499,7 @@ QPushButton* TfraStatusPanelGauge::CommandButton(TGaugeButton Which, const char*
     button->setObjectName(QString::fromLatin1(Name));
     button->setProperty("Tag", static_cast<int>(Command));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(96, 34);
+    button->setMinimumHeight(34);
     SetPixelSize(button, 15, true);
     connect(button, &QPushButton::clicked, this, [this, Command] { btnClick(Command); });
     FButtons[Which] = button;
@@ -714,8 +788,8 @@ QWidget* TfraStatusPanelGauge::BuildRightColumn() {
     btnAlert->setProperty("Tag", static_cast<int>(DC_CLEAR_FAULTS));
     btnAlert->setToolTip(QStringLiteral("Limpar falhas"));
     btnAlert->setAccessibleName(QStringLiteral("Limpar falhas"));
-    btnAlert->setIcon(QIcon(QPixmap::fromImage(
-        TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::ClearFaults)).ToImage(QSize(64, 64)))));
+    btnAlert->setIcon(FadingWhenDisabled(
+        TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::ClearFaults)).ToImage(QSize(64, 64))));
     btnAlert->setIconSize(QSize(30, 30));
     btnAlert->setFixedSize(56, 56);
     btnAlert->setFocusPolicy(Qt::NoFocus);
@@ -944,17 +1018,25 @@ void TfraStatusPanelGauge::BuildGaugeMenus(const TControllerRegisters& Registers
 // Choices not in the table in use (none stored yet, another model's, a hand-edited file) fall back to
 // the gauges' defaults, so a gauge never shows a measurement its menu does not offer.
 void TfraStatusPanelGauge::LoadGaugeConfig() {
+    FHighestReading = {};
     if (!FMenuTable)
         return;
-    if (OnLoadGaugeChoices)
-        if (const std::optional<TGaugeChoices> stored = OnLoadGaugeChoices(GaugeSettingsSection(*FMenuTable)))
-            FChoices = *stored;
+    FStoredChoices.reset();
+    if (OnLoadGaugeChoices) {
+        FStoredChoices = OnLoadGaugeChoices(GaugeSettingsSection(*FMenuTable));
+        if (FStoredChoices)
+            FChoices = *FStoredChoices;
+    }
     FChoices = ChoicesOffered(*FMenuTable, FChoices);
 }
 
+// Written only when the choices differ from what the section holds: a phase bit that flaps rebuilds the
+// menu at every answer, and would otherwise rewrite the settings file as often.
 void TfraStatusPanelGauge::SaveGaugeConfig() {
-    if (FMenuTable && OnSaveGaugeChoices)
-        OnSaveGaugeChoices(GaugeSettingsSection(*FMenuTable), FChoices);
+    if (!FMenuTable || !OnSaveGaugeChoices || FStoredChoices == FChoices)
+        return;
+    OnSaveGaugeChoices(GaugeSettingsSection(*FMenuTable), FChoices);
+    FStoredChoices = FChoices;
 }
 
 void TfraStatusPanelGauge::OpenGaugeMenu(int Index, const QPoint& GlobalPos) {
@@ -967,6 +1049,7 @@ void TfraStatusPanelGauge::GaugeMenuItemClick(int Index) {
     if (FPopupGauge) {
         const auto gauge = static_cast<std::size_t>(*FPopupGauge);
         FChoices[gauge] = Index;
+        FHighestReading[gauge] = 0;
         FSquare[gauge]->SetUnitText(GaugeUnitOf(GaugeScaleGroupOf(Index)));
         FPopupGauge.reset();
     }
@@ -975,8 +1058,13 @@ void TfraStatusPanelGauge::GaugeMenuItemClick(int Index) {
 
 void TfraStatusPanelGauge::ConfigureGaugeScale(int Gauge, TProductCode Code,
                                                const IInstallationProperties& Installation) {
-    TZelkSquaredGauge* gauge = FSquare[static_cast<std::size_t>(Gauge)];
-    const TGaugeScale scale = GaugeScaleOf(FChoices[static_cast<std::size_t>(Gauge)], Code, Installation);
+    const auto index = static_cast<std::size_t>(Gauge);
+    TZelkSquaredGauge* gauge = FSquare[index];
+    // The dial is never below the highest reading it has had to show since its measurement was chosen:
+    // a needle does not pin past the end of a scale the installation's limits put too low, and a reading
+    // that goes up and down about the end does not flip the dial to and fro.
+    const TGaugeScale scale =
+        GaugeScaleShowing(GaugeScaleOf(FChoices[index], Code, Installation), FHighestReading[index]);
     gauge->SetUnitText(scale.Unit);
     if (!scale.FullScale)
         return;
@@ -989,11 +1077,17 @@ void TfraStatusPanelGauge::ConfigureGaugeScale(int Gauge, TProductCode Code,
 void TfraStatusPanelGauge::UpdateSquareGauges(const TControllerRegisters& Registers,
                                               const IInstallationProperties& Installation) {
     const TProductCode code = Registers.Get_Product_Code();
+    std::array<std::optional<float>, 3> values;
+    for (std::size_t i = 0; i < FSquare.size(); ++i) {
+        values[i] = GaugeValueOf(FChoices[i], Registers);
+        if (values[i] && *values[i] > FHighestReading[i])
+            FHighestReading[i] = *values[i];
+    }
     for (std::size_t i = 0; i < FSquare.size(); ++i)
         ConfigureGaugeScale(static_cast<int>(i), code, Installation);
     for (std::size_t i = 0; i < FSquare.size(); ++i)
-        if (const std::optional<float> value = GaugeValueOf(FChoices[i], Registers))
-            FSquare[i]->SetValue(*value);
+        if (values[i])
+            FSquare[i]->SetValue(*values[i]);
     for (std::size_t i = 0; i < FSquare.size(); ++i)
         FSquare[i]->SetText(Registers.GetRegisterName(FChoices[i]));
 }

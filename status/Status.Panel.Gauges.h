@@ -98,6 +98,9 @@ struct TGaugeButtonLook {
     QRgb TextColor = 0xFFFFFFFF;
     friend bool operator==(const TGaugeButtonLook&, const TGaugeButtonLook&) = default;
 };
+// The text colour of a disabled command button whose state colour is StateColor: that colour dimmed, or
+// the grey of a disabled button where the state colour is plain white.
+QColor DisabledTextColor(QRgb StateColor);
 // The breaker buttons follow the interlock of the double command buttons unless WithoutInterlock.
 std::array<TGaugeButtonLook, GaugeButtonCount> GaugeButtonLooks(TControllerLeds Leds, bool WithoutInterlock);
 
@@ -122,7 +125,8 @@ public:
     TNotifyNoParameter OnDateTime;
     // The gauges' saved choices, kept by the shell in its settings file under a section of their menu
     // table ("Gauges_Q71Jax"...). Loading gives none when there is nothing to read (no settings file); a
-    // missing key reads as the gauge's default. Unassigned, nothing is read or kept.
+    // missing key reads as the gauge's default. Unassigned, nothing is read or kept. Saving is asked for
+    // only when the choices differ from what the section holds.
     std::function<std::optional<TGaugeChoices>(const QString& Section)> OnLoadGaugeChoices;
     std::function<void(const QString& Section, const TGaugeChoices& Choices)> OnSaveGaugeChoices;
 
@@ -217,6 +221,10 @@ private:
 
     std::array<TZelkSquaredGauge*, 3> FSquare{};
     TGaugeChoices FChoices{};
+    // What the settings section of the table in use holds, as last read or written; none when unknown.
+    std::optional<TGaugeChoices> FStoredChoices;
+    // The highest reading each square gauge has shown since its measurement was chosen.
+    std::array<float, 3> FHighestReading{};
     std::optional<TGaugeMenuTable> FMenuTable;
     QMenu* FMenu = nullptr;
     std::optional<int> FPopupGauge;

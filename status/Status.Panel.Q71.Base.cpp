@@ -90,6 +90,7 @@ TfraStatusPanelQ71Base::TfraStatusPanelQ71Base(const TStatusPanelDescriptor& Des
     // The panels never show the oil pressure in this row.
     fraStatusPanelIcons1->fraStatusOil_Pressure()->hide();
     iconsLayout->addWidget(fraStatusPanelIcons1, 0, Qt::AlignHCenter | Qt::AlignTop);
+    Layout1->setFixedWidth(IconsWidthBesideList);
     clientLayout->addWidget(Layout1, 1);
 
     Layout2 = Strip("Layout2", client);
@@ -98,6 +99,9 @@ TfraStatusPanelQ71Base::TfraStatusPanelQ71Base(const TStatusPanelDescriptor& Des
     listLayout->setSpacing(4);
     lstbx_faults_warnings = new TfraFaultList(Layout2);
     lstbx_faults_warnings->setFixedHeight(ListHeight);
+    QSizePolicy listPolicy = lstbx_faults_warnings->sizePolicy();
+    listPolicy.setRetainSizeWhenHidden(true);
+    lstbx_faults_warnings->setSizePolicy(listPolicy);
     listLayout->addWidget(lstbx_faults_warnings);
     QWidget* buttons = Strip("Layout3", Layout2);
     auto* buttonsLayout = new QHBoxLayout(buttons);
@@ -200,19 +204,13 @@ void TfraStatusPanelQ71Base::UpdateListAndButtons(const TControllerRegisters& Re
         lstbx_faults_warnings->SetItems(BuildFaultList(Registers));
 }
 
+// The list's room stays reserved while there is nothing to list: a warning that comes or goes would
+// otherwise shrink the diagram and move the buttons under the operator's pointer.
 void TfraStatusPanelQ71Base::ShowList(bool Show) {
     if (static_cast<int>(Show) == FListShown)
         return;
     FListShown = Show ? 1 : 0;
-    Layout2->setVisible(Show);
     lstbx_faults_warnings->setVisible(Show);
-    if (Show) {
-        Layout1->setFixedWidth(IconsWidthBesideList);
-    } else {
-        // The engine readings take the whole width, centred under the diagram.
-        Layout1->setMinimumWidth(0);
-        Layout1->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
 }
 
 void TfraStatusPanelQ71Base::Set_Mains_Supervision_Type(TMainsSupervisionType Type,

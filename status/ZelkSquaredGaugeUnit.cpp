@@ -5,6 +5,7 @@
 #include "Status.Reading.h"
 #include "Telvaro.Resources.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@ constexpr qreal Design = TZelkSquaredGauge::DesignSize;
 constexpr qreal BackgroundMargin = 15;
 constexpr QSizeF LabelBox{62, 28};
 constexpr qreal LabelRadius = 0.89;
+// The bezel's width over the face's edge, in pixels at any size, and a pixel beside it.
+constexpr qreal FaceInset = BackgroundMargin + 5;
 
 QFont ArialFont(qreal PixelSize) {
     QFont font(QStringLiteral("Arial"));
@@ -88,7 +91,16 @@ TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks) {
             const QPointF centre = g.Pivot + direction * (LabelRadius * r);
             QRectF box(QPointF(), LabelBox);
             box.moveCenter(centre);
-            scale.Labels.push_back({box, SquareScaleLabel(ValueMax, Ticks, j), 18 / Design * Size.width()});
+            const QString text = SquareScaleLabel(ValueMax, Ticks, j);
+            const qreal fontSize = 18 / Design * Size.width();
+            // The labels near the top and the right end run into the bezel when they are long ("12500"):
+            // they move inwards as far as their text would reach past the face.
+            const QFontMetricsF metrics(ArialFont(fontSize));
+            const qreal right = centre.x() + metrics.horizontalAdvance(text) / 2;
+            const qreal top = centre.y() - metrics.height() / 2;
+            box.translate(std::min<qreal>(0, Size.width() - FaceInset - right),
+                          std::max<qreal>(0, FaceInset - top));
+            scale.Labels.push_back({box, text, fontSize});
             scale.Major.push_back({tip, static_cast<qreal>(a) - 180.0, major});
         } else {
             scale.Minor.push_back({tip, static_cast<qreal>(a) - 180.0, minor});
@@ -248,6 +260,7 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TSquareGaugeGeometry g = Geometry();
     const QRectF needle(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height());
+    const float rotation = FSwing.PaintRotation(Event->region());
     PaintInBands(painter, Event->region(), [&] {
         if (FBackgroundColor)
             painter.fillRect(rect(), QColor::fromRgba(*FBackgroundColor));
@@ -256,7 +269,7 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
         // The picture's own transparent border smooths the needle's edges; antialiasing a turned picture
         // costs three times as much.
         painter.translate(g.Pivot);
-        painter.rotate(FSwing.Rotation());
+        painter.rotate(rotation);
         FNeedle.Paint(painter, needle);
         painter.restore();
         FFrame.Paint(painter, rect());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -267,6 +268,20 @@ TEST_F(SettingsFolder, GaugeChoicesRoundTripInTheirTablesSectionOnlyWhenTheFileE
     const QByteArray text = ReadFile(ini.Path);
     EXPECT_TRUE(text.contains("[Gauges_Q71Jaxe]\nGauge1=30\nGauge2=56\nGauge3=58\n")) << text.constData();
     EXPECT_FALSE(SaveGaugeChoices(ini, QString(), {1, 1, 1})) << "no section without a table";
+
+    // Choices the section holds already are not written again: the file keeps its time.
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    {
+        QFile touched(ini.Path);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(SaveGaugeChoices(ini, section, {30, 56, 58}));
+    EXPECT_EQ(QFileInfo(ini.Path).lastModified(), old);
+    ASSERT_TRUE(SaveGaugeChoices(ini, section, {30, 56, 100}));
+    EXPECT_NE(QFileInfo(ini.Path).lastModified(), old);
+    EXPECT_TRUE(ReadFile(ini.Path).contains("[Gauges_Q71Jaxe]\nGauge1=30\nGauge2=56\nGauge3=100\n"));
+    ASSERT_TRUE(SaveGaugeChoices(ini, section, {30, 56, 58}));
 
     // A hand-edited file: a key that is no whole number reads as the default; any whole number reads
     // as it stands (the screen keeps only what its table offers).

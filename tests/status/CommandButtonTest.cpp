@@ -242,6 +242,25 @@ TEST(CommandButton, PressDimsUntilThePointerLeaves) {
     EXPECT_DOUBLE_EQ(button.ButtonOpacity(), 1.0);
 }
 
+// The clear-faults button of the panels, disabled, must not look like the one that takes the click.
+TEST(CommandButton, ADisabledButtonFadesAndShowsTheNotAllowedCursor) {
+    TfraCommandButton button;
+    button.Init(QStringLiteral("Limpar Falhas"), DC_CLEAR_FAULTS, {});
+    button.resize(70, 70);
+    const QImage enabled = button.grab().toImage();
+    button.setEnabled(false);
+    EXPECT_DOUBLE_EQ(button.ButtonOpacity(), 0.25);
+    EXPECT_EQ(button.cursor().shape(), Qt::ForbiddenCursor);
+    const QImage disabled = button.grab().toImage();
+    const QPoint face(4, 30); // on the button's face, off its caption and lamp
+    EXPECT_NE(enabled.pixel(face), disabled.pixel(face));
+    const auto* caption = button.findChild<QLabel*>(QStringLiteral("lblButton"));
+    EXPECT_LT(caption->palette().color(QPalette::Disabled, QPalette::WindowText).alphaF(), 0.5F);
+    button.setEnabled(true);
+    EXPECT_DOUBLE_EQ(button.ButtonOpacity(), 1.0);
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST(CommandButton, LampLitLimeOrGrey) {
     TfraCommandButton button;
     EXPECT_EQ(button.LedColor().rgba(), Grey);

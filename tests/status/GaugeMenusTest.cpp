@@ -215,6 +215,40 @@ TEST(GaugeScale, FromTheInstallation) {
     }
 }
 
+// A reading above the installation's full scale takes the dial to the readable full scale it rounds up
+// to; readings that fit leave the installation's scale as it is.
+TEST(GaugeScale, NeverBelowTheReadingItShows) {
+    const struct {
+        std::uint32_t Scale;
+        float Reading;
+        std::uint32_t Expected;
+        TTicksType Ticks;
+    } cases[] = {
+        {300, 381, 500, tkSix},      // line voltage with a phase limit of 250 V
+        {300, 300, 300, tkSeven},    // at the end of the dial: fits
+        {300, 299.9F, 300, tkSeven}, //
+        {300, -150, 300, tkSeven},   // reverse power stays at the dial's start
+        {125, 400, 500, tkSix},      // the power scale below the real load
+        {250, 1243.6F, 1250, tkSix}, //
+        {500, 2000, 2000, tkSix},    // current above the transformer ratio
+        {600, 601, 750, tkSeven},    //
+        {1250, 1251, 1500, tkSeven}, //
+        {300, std::nanf(""), 300, tkSeven},
+    };
+    for (const auto& c : cases) {
+        const TGaugeScale installation{QStringLiteral("V"), c.Scale, c.Scale % 6 == 0 ? tkSeven : tkSix};
+        const TGaugeScale shown = GaugeScaleShowing(installation, c.Reading);
+        ASSERT_TRUE(shown.FullScale);
+        EXPECT_EQ(*shown.FullScale, c.Expected) << c.Scale << " / " << c.Reading;
+        EXPECT_EQ(shown.Ticks, c.Ticks) << c.Scale << " / " << c.Reading;
+        EXPECT_FALSE(static_cast<float>(*shown.FullScale) < c.Reading) << c.Scale << " / " << c.Reading;
+        EXPECT_EQ(shown.Unit, QStringLiteral("V"));
+    }
+    EXPECT_FALSE(GaugeScaleShowing(TGaugeScale{QStringLiteral("A"), std::nullopt, tkSeven}, 500).FullScale)
+        << "without the installation's scale the gauge keeps its own";
+    EXPECT_GE(*GaugeScaleShowing(TGaugeScale{QStringLiteral("A"), 300, tkSeven}, 1e9F).FullScale, 65535U);
+}
+
 TEST(GaugeScale, TheFullLoadOfTheSetFitsItsPowerScale) {
     // Nominal power as the parameters give it: voltage × current / 1000.
     for (const auto& [volts, amps] : {std::pair{220, 50}, std::pair{380, 100}, std::pair{440, 1000}}) {
@@ -327,10 +361,10 @@ TEST_F(GaugeChoicesScreen, AChoiceSetsUnitScaleAndValueAndIsSaved) {
     EXPECT_EQ(screen.SquareGauge(0)->Ticks(), tkSeven);
     EXPECT_FLOAT_EQ(screen.SquareGauge(2)->ValueMax(), 250) << "CT 200 A";
 
-    // A pick with no gauge the menu was opened on changes nothing but is saved all the same.
+    // A pick with no gauge the menu was opened on changes nothing, so nothing is written.
     Item("mnuP_Total")->trigger();
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 56, 8}));
-    EXPECT_EQ(saved.size(), 2U);
+    EXPECT_EQ(saved.size(), 1U);
 }
 
 TEST_F(GaugeChoicesScreen, StoredChoicesNotInTheTableFallBackToTheDefaults) {
@@ -343,26 +377,39 @@ TEST_F(GaugeChoicesScreen, StoredChoicesNotInTheTableFallBackToTheDefaults) {
     EXPECT_EQ(screen.SquareGauge(0)->Text(), QStringLiteral("Rede R-S"));
 }
 
-TEST_F(GaugeChoicesScreen, APhaseChangeSwitchesTheTableAndWritesItsSectionOnce) {
+TEST_F(GaugeChoicesScreen, APhaseChangeSwitchesTheTableAndWritesOnlyWhatItsSectionLacks) {
     stored[QStringLiteral("Gauges_Q71Jaxe")] = {44, 30, 100};
+    stored[QStringLiteral("Gauges_Q71Jaxe_Mono")] = {2, 5, 59}; // 59 is not in that table
     Init(PC_Q71JAXE, false);
     Feed(PC_Q71JAXE, false);
     EXPECT_EQ(screen.MenuTableName(), QStringLiteral("Q71Jaxe_Mono"));
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 8}));
-    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(saved.empty()) << "loading writes nothing";
 
     Feed(PC_Q71JAXE, true);
     Feed(PC_Q71JAXE, true);
     EXPECT_EQ(screen.MenuTableName(), QStringLiteral("Q71Jaxe"));
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{44, 30, 100}));
-    ASSERT_EQ(saved.size(), 1U);
-    EXPECT_EQ(saved.front(), std::make_pair(QStringLiteral("Gauges_Q71Jaxe"), TGaugeChoices{44, 30, 100}));
+    EXPECT_TRUE(saved.empty()) << "the section holds these choices already";
     EXPECT_NE(Item("mnuP_L1"), nullptr);
 
+    // Back to single phase: the choice its table does not offer is mended and written, once.
     Feed(PC_Q71JAXE, false);
     EXPECT_EQ(screen.MenuTableName(), QStringLiteral("Q71Jaxe_Mono"));
-    ASSERT_EQ(saved.size(), 2U);
+    ASSERT_EQ(saved.size(), 1U);
     EXPECT_EQ(saved.back(), std::make_pair(QStringLiteral("Gauges_Q71Jaxe_Mono"), TGaugeChoices{2, 5, 8}));
+
+    // A phase bit that flaps: every flip rebuilds the menu, none writes.
+    for (int flip = 0; flip < 10; ++flip)
+        Feed(PC_Q71JAXE, flip % 2 == 0);
+    EXPECT_EQ(saved.size(), 1U);
+
+    // A real change of choice is one write.
+    screen.OpenGaugeMenu(0, QPoint());
+    ASSERT_NE(Item("mnuGMG_U_V"), nullptr);
+    Item("mnuGMG_U_V")->trigger();
+    ASSERT_EQ(saved.size(), 2U);
+    EXPECT_EQ(saved.back(), std::make_pair(QStringLiteral("Gauges_Q71Jaxe_Mono"), TGaugeChoices{5, 5, 8}));
 }
 
 TEST_F(GaugeChoicesScreen, AModelWithoutATableReadsAndWritesNothing) {
@@ -384,6 +431,32 @@ TEST_F(GaugeChoicesScreen, WithoutSavedChoicesTheFirstStartShowsTheDefaults) {
     EXPECT_EQ(screen.GaugeChoices(), (TGaugeChoices{2, 5, 8}));
     Feed(PC_ORVANE_200, true);
     EXPECT_EQ(screen.SquareGauge(2)->Text(), QStringLiteral("I-GMG U"));
+}
+
+// Line voltages of 381 V on an installation whose maximum is a phase limit of 250 V: the dial goes to
+// 500 V and stays there while the reading moves about, until another measurement is chosen.
+TEST_F(GaugeChoicesScreen, AReadingAboveTheInstallationsScaleRaisesTheDial) {
+    installation.MainsVoltageMax = 250;
+    Init(PC_Q71JAXE, true);
+    const auto feedMains = [this](std::uint16_t Volts) {
+        auto words = Block(PC_Q71JAXE, true);
+        words[2] = Volts;
+        screen.UpdateGauges(words, TControllerRegisters::Create(words), version, installation);
+    };
+    feedMains(220);
+    EXPECT_FLOAT_EQ(screen.SquareGauge(0)->ValueMax(), 300) << "the installation's scale";
+    feedMains(381);
+    EXPECT_FLOAT_EQ(screen.SquareGauge(0)->ValueMax(), 500);
+    EXPECT_EQ(screen.SquareGauge(0)->Ticks(), tkSix);
+    FinishAnimation(screen.SquareGauge(0)->NeedleAnimation());
+    EXPECT_LT(screen.SquareGauge(0)->NeedleRotation(), 90) << "the needle on its dial";
+    feedMains(220);
+    EXPECT_FLOAT_EQ(screen.SquareGauge(0)->ValueMax(), 500) << "no flip back and forth";
+
+    screen.OpenGaugeMenu(0, QPoint());
+    Item("mnuRede_S_T")->trigger();
+    feedMains(220);
+    EXPECT_FLOAT_EQ(screen.SquareGauge(0)->ValueMax(), 300) << "a new choice starts from the installation";
 }
 
 } // namespace

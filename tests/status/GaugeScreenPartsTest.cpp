@@ -1,5 +1,6 @@
 // The gauge screen's own pieces: the seven-segment display of the hour meter, the pulse of its alert
 // and status pictures, and the needle that does not swing to where it already stands.
+#include "Status.Gauge.NeedleSwing.h"
 #include "Status.Paint.h"
 #include "Status.PulsingPicture.h"
 #include "Status.SevenSegment.h"
@@ -13,6 +14,7 @@
 #include <QVariantAnimation>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -133,6 +135,28 @@ TEST(NeedleSwing, ANeedleAtItsAngleDoesNotSwing) {
     gauge.SetValue(150);
     EXPECT_NE(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running);
     EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 45);
+}
+
+// A paint between two drawn steps (a new title draws the whole gauge) shows the needle at an angle no
+// step asked for; the next step must clear the needle from there, not from the last step drawn.
+TEST(NeedleSwing, TheNextStepClearsTheAngleLastPainted) {
+    QWidget gauge;
+    TNeedleSwing swing(&gauge, QEasingCurve::Linear);
+    std::vector<std::pair<float, float>> damaged;
+    swing.SetDamage([&damaged](float From, float To) {
+        damaged.emplace_back(From, To);
+        return QRegion(0, 0, 10, 10);
+    });
+    swing.SwingTo(90);
+    swing.Animation()->pause();
+    swing.Animation()->setCurrentTime(500);
+    swing.Animation()->setCurrentTime(1500); // too soon after the last to be drawn
+    EXPECT_FLOAT_EQ(swing.PaintRotation(QRegion(0, 0, 100, 100)), 45);
+    damaged.clear();
+    swing.Animation()->setCurrentTime(3000);
+    ASSERT_FALSE(damaged.empty());
+    EXPECT_FLOAT_EQ(damaged.back().first, 45) << "from where the needle was painted";
+    EXPECT_FLOAT_EQ(damaged.back().second, 90);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Controller.Models.h"
 #include "Frame.Genset.Led.h"
 #include "Status.FaultList.h"
+#include "Status.FitLabel.h"
 #include "Status.Gauges.Pages.h"
 #include "Status.Measure.Display.h"
 #include "Status.Measure.ThreeValues.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -511,12 +514,25 @@ TEST_F(GaugeScreen, AlertBlockAndTheListFollowFaultsAndWarnings) {
     EXPECT_TRUE(screen.Text1->isHidden());
     EXPECT_FALSE(screen.btnAlert->isHidden());
     EXPECT_FALSE(screen.btnAlert->isEnabled()) << "clear faults only in manual";
+    // And it looks so: its picture is drawn faded.
+    screen.btnAlert->ensurePolished();
+    const QImage disabled = screen.btnAlert->grab().toImage();
     ASSERT_EQ(screen.lstbx_faults_warnings->count(), 1);
     EXPECT_EQ(screen.lstbx_faults_warnings->Items().front().Kind, TProblemKind::Warning);
     Feed(TBlock(PC_Q71JAXE, Leds({LED_WARNING, LED_FAULT, LED_MANUAL})).Set(19, 0x0002).Fault(0));
     EXPECT_EQ(screen.imgAlertFault->Tint(), std::optional<QRgb>(Crimson));
     EXPECT_TRUE(screen.imgAlertFault->IsPulsing());
     EXPECT_TRUE(screen.btnAlert->isEnabled());
+    const QImage enabled = screen.btnAlert->grab().toImage();
+    const auto whitePixels = [](const QImage& Picture) {
+        int count = 0;
+        for (int y = 0; y < Picture.height(); ++y)
+            for (int x = 0; x < Picture.width(); ++x)
+                count += qGray(Picture.pixel(x, y)) > 200 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(whitePixels(enabled), 20);
+    EXPECT_LT(whitePixels(disabled), whitePixels(enabled) / 4);
     ASSERT_EQ(screen.lstbx_faults_warnings->count(), 2);
     EXPECT_EQ(screen.lstbx_faults_warnings->Items().front().Kind, TProblemKind::Fault);
     Feed(TBlock(PC_Q71JAXE).Fault(0));
@@ -632,6 +648,146 @@ TEST_F(GaugeScreen, DiagramFollowsTheLedWord) {
     EXPECT_FALSE(screen.imgGenset->Glow());
     EXPECT_TRUE(screen.imgEngineWorking->isHidden());
     EXPECT_EQ(screen.imgEngineWorking->TurnPeriodMs(), 1000);
+}
+
+// "Start", "GCB On" and "MCB On" are disabled exactly while their state colour applies: the colour
+// shows dimmed on the disabled button, where a button without a state colour turns grey.
+TEST_F(GaugeScreen, DisabledButtonsShowTheirStateColourDimmed) {
+    Connect(TBlock(PC_Q71JAXE, Leds({LED_MANUAL, LED_ENGINE_RUNNING, LED_GCB_CLOSED, LED_GENSET_OK})));
+    const auto disabledText = [this](TGaugeButton Which) {
+        return screen.Button(Which)->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    };
+    for (const auto& [which, state] : {std::pair{GB_ENGINE_START, 0xFF03FDFAU}, std::pair{GB_GCB_ON, Lime}}) {
+        ASSERT_FALSE(screen.Button(which)->isEnabled()) << which;
+        EXPECT_EQ(disabledText(which).rgb(), QColor::fromRgba(state).rgb()) << which;
+        EXPECT_LT(disabledText(which).alphaF(), 1.0F) << which;
+        EXPECT_GT(disabledText(which).alphaF(), 0.3F) << which;
+    }
+    ASSERT_FALSE(screen.Button(GB_MCB_ON)->isEnabled());
+    EXPECT_EQ(disabledText(GB_MCB_ON), QColor::fromRgba(0xFF80848AU)) << "no state colour: grey";
+
+    // And the caption is drawn in it: cyan pixels on the disabled "Start".
+    QPushButton* start = screen.Button(GB_ENGINE_START);
+    start->resize(120, 34);
+    const QImage picture = start->grab().toImage();
+    int cyan = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            cyan += qGreen(pixel) > 120 && qBlue(pixel) > 120 && qRed(pixel) < qGreen(pixel) - 50 ? 1 : 0;
+        }
+    EXPECT_GT(cyan, 10);
+
+    Feed(TBlock(PC_Q71JAXE, Leds({LED_MANUAL})));
+    ASSERT_TRUE(screen.Button(GB_ENGINE_START)->isEnabled());
+    EXPECT_EQ(disabledText(GB_ENGINE_START), QColor::fromRgba(0xFF80848AU));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Nothing cut, at the window's first size and at its smallest
+
+// Whether Label draws its whole text inside its own box, and that box lies inside Within.
+::testing::AssertionResult Whole(const TfraFitLabel* Label, const QWidget* Within) {
+    const QRect box = Label->contentsRect();
+    const int flags = static_cast<int>(Label->alignment()) | (Label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(Label->ShownFont()).boundingRect(box, flags, Label->text());
+    const QRect inWithin(Label->mapTo(Within, box.topLeft()), box.size());
+    if (needed.width() > box.width() || needed.height() > box.height())
+        return ::testing::AssertionFailure()
+               << '"' << Label->text().toStdString() << "\" needs " << needed.width() << "x"
+               << needed.height() << ", has " << box.width() << "x" << box.height();
+    if (!Within->rect().contains(inWithin))
+        return ::testing::AssertionFailure() << '"' << Label->text().toStdString() << "\" outside its cell";
+    return ::testing::AssertionSuccess();
+}
+
+constexpr std::array<QSize, 2> TabSizes{QSize(1100, 780), QSize(900, 560)};
+
+// Every reading at the widest its register gives, and the ones a technician meets: reverse reactive
+// power, a big apparent total, 2000 A.
+TEST_F(GaugeScreen, MeasureCellsShowTheirWidestReadingsWhole) {
+    TBlock block(PC_Q71JAXE, Leds({LED_GCB_CLOSED, LED_MCB_CLOSED}), ThreePhase);
+    for (int i : {2, 3, 4, 5, 6, 7, 44, 45, 46, 47, 48, 49})
+        block.Set(i, 65535);
+    block.Set(8, 2000).Set(9, 65535).Set(10, 1999);
+    block.Set(11, 65535).Set(53, 65535);
+    block.Set(32, 32768).Set(33, 32767).Set(34, 4000);                 // -3276.8, 3276.7, 400.0 kW
+    block.Set(36, 64036).Set(37, 64036).Set(38, 32768);                // -150.0, -150.0, -3276.8 kVAr
+    block.Set(40, 65436).Set(41, 32768).Set(42, 88);                   // 1.00 c, 327.68 c, 0.88
+    block.Set(30, 32768).Set(56, 64036).Set(58, 12436).Set(57, 32768); // totals
+    Connect(block);
+    for (const QSize& size : TabSizes) {
+        screen.resize(size);
+        screen.show();
+        std::vector<QString> texts;
+        for (auto [page, which] : {std::pair{screen.GeneratorPage, TfraStatusPanelGauge::Generator},
+                                   std::pair{screen.MainsPage, TfraStatusPanelGauge::Mains}}) {
+            screen.ShowPage(which);
+            QApplication::processEvents();
+            for (std::size_t c = 0; c < GaugeColumnCount; ++c) {
+                const auto column = static_cast<TGaugeColumn>(c);
+                if (!page->IsShown(column))
+                    continue;
+                QWidget* cell = page->ColumnLayout(column);
+                EXPECT_LE(cell->geometry().right(), page->width()) << size.width() << ": column " << c;
+                for (const auto* caption : cell->findChildren<TfraFitLabel*>(Qt::FindDirectChildrenOnly))
+                    EXPECT_TRUE(Whole(caption, cell)) << size.width() << ": caption of column " << c;
+                for (int d = 1; d <= 4; ++d) {
+                    TfraMeasureDisplay* display = page->Column(column)->Display(d);
+                    if (display->isHidden())
+                        continue;
+                    texts.push_back(display->Text());
+                    EXPECT_TRUE(Whole(display->ValueLabel(), cell)) << size.width() << ": column " << c;
+                }
+            }
+        }
+        for (const char* expected :
+             {"-150.0 kVAr", "1243.6 kVA", "2000 A", "65535 A", "-3276.8 kW", "65535 V"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromLatin1(expected)), texts.end())
+                << expected;
+    }
+}
+
+// The page buttons ("Entradas/Saídas", "Informações"), the mode and engine buttons and the status rows
+// ("Sensor não configurado") keep their captions whole down to the smallest tab.
+TEST_F(GaugeScreen, CaptionsFitDownToTheSmallestTab) {
+    Connect(TBlock(PC_Q71JAXE, Leds({LED_MANUAL}), TemperatureSensor));
+    ASSERT_EQ(screen.lblPressure->text(), QStringLiteral("Sensor não configurado"));
+    for (const QSize& size : TabSizes) {
+        screen.resize(size);
+        screen.show();
+        QApplication::processEvents();
+        auto* top = screen.findChild<QWidget*>(QStringLiteral("lyt01Top"));
+        ASSERT_NE(top, nullptr);
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << size.width() << ": " << button->text().toStdString();
+            EXPECT_LE(button->geometry().right(), top->width()) << button->text().toStdString();
+        }
+        for (TGaugeButton which :
+             {GB_ENGINE_START, GB_ENGINE_STOP, GB_GCB_ON, GB_GCB_OFF, GB_MCB_ON, GB_MCB_OFF}) {
+            QPushButton* button = screen.Button(which);
+            EXPECT_GE(button->width(), QFontMetrics(button->font()).horizontalAdvance(button->text()))
+                << size.width() << ": " << button->text().toStdString();
+            const QPoint right = button->mapTo(&screen, QPoint(button->width(), 0));
+            EXPECT_LE(right.x(), screen.lblPressure->mapTo(&screen, QPoint()).x())
+                << "left of the status rows";
+        }
+        for (QLabel* row :
+             {screen.lblPressure, screen.lblWaterTemp, screen.lblBat, screen.lblEngine, screen.lblFuel}) {
+            const auto* fitting = qobject_cast<const TfraFitLabel*>(row);
+            ASSERT_NE(fitting, nullptr) << row->objectName().toStdString();
+            EXPECT_TRUE(Whole(fitting, row->parentWidget())) << size.width();
+        }
+        screen.ShowPage(TfraStatusPanelGauge::InOut);
+        QApplication::processEvents();
+        for (const TfraFitLabel* label : screen.InOutPage->findChildren<TfraFitLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_TRUE(Whole(label, screen.InOutPage)) << size.width();
+            }
+        }
+        screen.ShowPage(TfraStatusPanelGauge::Home);
+    }
 }
 
 } // namespace

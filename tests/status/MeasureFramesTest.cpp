@@ -1,3 +1,4 @@
+#include "Status.FitLabel.h"
 #include "Status.Icon.OneLabelBelow.h"
 #include "Status.Measure.Display.h"
 #include "Status.Measure.ThreeValues.h"
@@ -5,6 +6,8 @@
 #include "StatusTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
 
 #include <limits>
 
@@ -35,6 +38,56 @@ TEST(MeasureColumn, UnitsAndDecimalsPerType) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(FormatMeasure(c.Value, c.Type), QString::fromLatin1(c.Text)) << int(c.Type);
+}
+
+TEST(MeasureColumn, WidestTextOfEachTypeFromItsRegistersLimits) {
+    TScopedLocale locale(QLocale::c());
+    const struct {
+        TMeasureType Type;
+        const char* Widest;
+    } cases[] = {
+        {Genset_Line_Line, "65535 V"}, {Load_Line_Neutral, "65535 A"},   {Frequency, "6553.5 Hz"},
+        {Power_True, "-3276.8 kW"},    {Power_Reactive, "-3276.8 kVAr"}, {Power_Apparent, "6553.5 kVA"},
+        {Power_Factor, "327.68 c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WidestMeasureText(c.Type), QString::fromLatin1(c.Widest)) << c.Widest;
+}
+
+// The largest size at which a text stays whole in its room, and no larger: a reading in a narrow cell is
+// drawn smaller, one that fits keeps its own size.
+TEST(FitLabel, LargestSizeAtWhichTheTextStaysWhole) {
+    QFont font;
+    font.setPixelSize(16);
+    const struct {
+        const char* Text;
+        QSize Room;
+        int Flags;
+    } cases[] = {
+        {"60.0 Hz", {200, 22}, Qt::AlignRight},
+        {"-3276.8 kVAr", {70, 22}, Qt::AlignRight},
+        {"-150.0 kVAr", {60, 22}, Qt::AlignRight},
+        {"Fator Potência", {60, 32}, Qt::AlignHCenter | Qt::TextWordWrap},
+        {"Sensor não configurado", {150, 54}, Qt::AlignLeft},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.Text);
+        const int size = FittingPixelSize(font, text, c.Room, c.Flags, 16, TfraFitLabel::SmallestPixelSize);
+        const auto needed = [&](int Pixels) {
+            QFont sized = font;
+            sized.setPixelSize(Pixels);
+            return QFontMetrics(sized).boundingRect(QRect(QPoint(), c.Room), c.Flags, text).size();
+        };
+        EXPECT_LE(needed(size).width(), c.Room.width()) << c.Text;
+        EXPECT_LE(needed(size).height(), c.Room.height()) << c.Text;
+        if (size < 16) {
+            const QSize larger = needed(size + 1);
+            EXPECT_TRUE(larger.width() > c.Room.width() || larger.height() > c.Room.height()) << c.Text;
+        }
+    }
+    EXPECT_EQ(FittingPixelSize(font, QStringLiteral("60.0 Hz"), {200, 22}, Qt::AlignRight, 16, 7), 16);
+    EXPECT_EQ(FittingPixelSize(font, QStringLiteral("65535 A"), {2, 2}, Qt::AlignRight, 16, 7), 7)
+        << "nowhere to fit: the smallest";
 }
 
 TEST(MeasureColumn, StartsWithThreeDashedDisplays) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QTest>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -138,6 +141,37 @@ TEST(SquareGauge, NewMaximumStopsTheSwingAndSetsTheNeedleAtOnce) {
     EXPECT_NE(gauge.NeedleAnimation()->state(), QAbstractAnimation::Running);
     EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 22.5F);
     EXPECT_EQ(gauge.Scale().Labels.back().Text, QStringLiteral("600"));
+}
+
+// A whole repaint between two drawn steps of a swing (a new title at the first answers) draws the needle
+// at an angle no step recorded; the next steps must clear it. What the window shows is compared with a
+// fresh drawing of the gauge.
+TEST(SquareGauge, ASwingLeavesNoTraceOfANeedleDrawnBetweenItsSteps) {
+    QWidget window;
+    auto* gauge = new TZelkSquaredGauge(&window);
+    gauge->SetBackgroundColor(0xFF26292D);
+    window.resize(gauge->size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QVariantAnimation* swing = gauge->NeedleAnimation();
+    gauge->SetValue(300);
+    swing->pause();
+    swing->setCurrentTime(200);                // a drawn step
+    swing->setCurrentTime(900);                // at once after it: too soon to be drawn
+    gauge->SetText(QStringLiteral("P-Total")); // the whole gauge drawn: the needle at the second angle
+    QCoreApplication::processEvents();
+    swing->setCurrentTime(3000);
+    QCoreApplication::processEvents();
+    ASSERT_FLOAT_EQ(gauge->NeedleRotation(), 90);
+    const QImage shown =
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = gauge->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += shown.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "pixels of an old needle left on the dial";
 }
 
 TEST(SquareGauge, ZeroMaximumLeavesTheNeedleAtZero) {

@@ -241,14 +241,42 @@ TEST_P(PanelList, FollowsTheFaultManualAndWarningBits) {
     EXPECT_EQ(!t.Panel->fraCommandButton1->isHidden(), c.Clear);
     EXPECT_EQ(t.Panel->fraCommandButton1->IsLedOn(), c.ClearLamp);
     EXPECT_EQ(!t.Panel->fraCommandButton2->isHidden(), c.Silence);
-    EXPECT_EQ(!t.Panel->Layout2->isHidden(), c.List);
     EXPECT_EQ(!t.Panel->lstbx_faults_warnings->isHidden(), c.List);
+    EXPECT_FALSE(t.Panel->Layout2->isHidden()) << "the list's room stays";
+    EXPECT_EQ(t.Panel->Layout1->width(), TfraStatusPanelQ71Base::IconsWidthBesideList);
     if (c.List) {
-        EXPECT_EQ(t.Panel->Layout1->width(), TfraStatusPanelQ71Base::IconsWidthBesideList);
         EXPECT_EQ(t.Panel->lstbx_faults_warnings->Items(), c.Items);
-    } else {
-        EXPECT_GT(t.Panel->Layout1->width(), TfraStatusPanelQ71Base::IconsWidthBesideList)
-            << "the engine readings take the whole width";
+    }
+}
+
+// A warning or fault that comes or goes moves nothing: a click aimed at "Manual" lands on it.
+TEST(PanelList, TheListComingOrGoingMovesNothing) {
+    for (const TProductCode code : {6, 9, 10, 12, 1, 302}) {
+        TPanelUnderTest t(code);
+        t.Panel->resize(1100, 780);
+        t.Panel->show();
+        const auto geometry = [&t] {
+            std::vector<QRect> rects;
+            QWidget* root = t.Panel->ScaledLayout1;
+            rects.push_back(t.Panel->fraStatusSystemOverview1->geometry());
+            for (QWidget* widget : t.Panel->fraStatusSystemOverview1->findChildren<QWidget*>())
+                rects.push_back(QRect(widget->mapTo(root, QPoint()), widget->size()));
+            rects.push_back(QRect(t.Panel->fraStatusPanelIcons1->mapTo(root, QPoint()),
+                                  t.Panel->fraStatusPanelIcons1->size()));
+            rects.push_back(QRect(t.Panel->lstbx_faults_warnings->mapTo(root, QPoint()),
+                                  t.Panel->lstbx_faults_warnings->size()));
+            return rects;
+        };
+        t.Status(StatusBlock(code, 60, Bit(LED_MANUAL)));
+        QApplication::processEvents();
+        const std::vector<QRect> quiet = geometry();
+        t.Status(StatusBlock(code, 60, Bit(LED_MANUAL) | Bit(LED_FAULT) | Bit(LED_WARNING), 1U << 16, 1U));
+        QApplication::processEvents();
+        ASSERT_FALSE(t.Panel->lstbx_faults_warnings->isHidden()) << code;
+        EXPECT_EQ(geometry(), quiet) << "product code " << code << ": a fault came";
+        t.Status(StatusBlock(code, 60, Bit(LED_MANUAL)));
+        QApplication::processEvents();
+        EXPECT_EQ(geometry(), quiet) << "product code " << code << ": the fault went";
     }
 }
 
@@ -310,7 +338,7 @@ TEST(PanelList, IsRebuiltOnlyWhenItsLinesChange) {
     t.Status(StatusBlock(302, 60, leds, 0, warnings));
     EXPECT_EQ(bar->value(), bar->maximum()) << "the user's scroll survives an unchanged answer";
     t.Status(StatusBlock(302, 60, 0));
-    EXPECT_TRUE(t.Panel->Layout2->isHidden());
+    EXPECT_TRUE(t.Panel->lstbx_faults_warnings->isHidden());
     t.Status(StatusBlock(302, 60, leds, 0, 1U));
     EXPECT_EQ(t.Panel->lstbx_faults_warnings->count(), 1);
 }

@@ -106,7 +106,7 @@ TEST_P(FixtureScreens, ShowWhatTheirAnswersGive) {
     EXPECT_EQ(band.Line3->IsClosed(), c.McbClosed);
     EXPECT_EQ(!overview.fraBtnTest->isHidden(), c.Test);
 
-    EXPECT_EQ(!panel->Layout2->isHidden(), !c.List.empty());
+    EXPECT_EQ(!panel->lstbx_faults_warnings->isHidden(), !c.List.empty());
     std::vector<QString> lines;
     for (const TProblemItem& item : panel->lstbx_faults_warnings->Items())
         lines.push_back(item.Text);

@@ -86,6 +86,12 @@ void CommandButtons(TGallery& Gallery) {
     tall->setFixedSize(70, 70);
     tall->Init(QStringLiteral("Tirar aviso sonoro"), DC_SILENCE_HORN, {});
     Gallery.Shoot(QStringLiteral("command-button-70x70"), tall);
+    auto* disabled = new TfraCommandButton;
+    disabled->setFixedSize(70, 70);
+    disabled->Init(QStringLiteral("Limpar Falhas"), DC_CLEAR_FAULTS, {});
+    disabled->Update(true);
+    disabled->setEnabled(false);
+    Gallery.Shoot(QStringLiteral("command-button-70x70-disabled"), disabled);
 
     struct TCase {
         const char* Name;
@@ -136,25 +142,31 @@ void SquareGauges(TGallery& Gallery) {
     FinishNeedle(standard->NeedleAnimation());
     Gallery.Shoot(QStringLiteral("square-gauge-326-default-150"), standard);
 
-    auto* voltage = new TZelkSquaredGauge;
-    voltage->setFixedSize(323, 325);
-    voltage->SetTicks(tkSeven);
-    voltage->SetValueMax(600);
-    voltage->SetUnitText(QStringLiteral("V"));
-    voltage->SetText(QStringLiteral("Tensão de linha"));
-    voltage->SetValue(380);
-    FinishNeedle(voltage->NeedleAnimation());
-    Gallery.Shoot(QStringLiteral("square-gauge-323x325-600V-380"), voltage);
-
-    auto* power = new TZelkSquaredGauge;
-    power->setFixedSize(326, 326);
-    power->SetTicks(tkSix);
-    power->SetValueMax(250);
-    power->SetUnitText(QStringLiteral("kW"));
-    power->SetText(QStringLiteral("Potência ativa"));
-    power->SetValue(260);
-    FinishNeedle(power->NeedleAnimation());
-    Gallery.Shoot(QStringLiteral("square-gauge-326-250kW-over"), power);
+    struct TScaled {
+        const char* Name;
+        QSize Size;
+        TTicksType Ticks;
+        float Max;
+        const char* Unit;
+        const char* Text;
+        float Value;
+    };
+    const TScaled scaled[] = {
+        {"square-gauge-323x325-600V-380", {323, 325}, tkSeven, 600, "V", "Tensão de linha", 380},
+        {"square-gauge-326-250kW-over", {326, 326}, tkSix, 250, "kW", "Potência ativa", 260},
+        {"square-gauge-230-12500A", {230, 230}, tkSix, 12500, "A", "I Carga U", 9000},
+    };
+    for (const TScaled& c : scaled) {
+        auto* gauge = new TZelkSquaredGauge;
+        gauge->setFixedSize(c.Size);
+        gauge->SetTicks(c.Ticks);
+        gauge->SetValueMax(c.Max);
+        gauge->SetUnitText(QString::fromLatin1(c.Unit));
+        gauge->SetText(QString::fromUtf8(c.Text));
+        gauge->SetValue(c.Value);
+        FinishNeedle(gauge->NeedleAnimation());
+        Gallery.Shoot(QString::fromLatin1(c.Name), gauge);
+    }
 
     auto* small = new TZelkSquaredGauge;
     small->setFixedSize(163, 163);

@@ -1,0 +1,45 @@
+#include "Status.FitLabel.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+
+int FittingPixelSize(const QFont& Font, const QString& Text, const QSize& Room, int Flags, int Largest,
+                     int Smallest) {
+    QFont font = Font;
+    for (int size = Largest; size > Smallest; --size) {
+        font.setPixelSize(size);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), Room), Flags, Text);
+        if (needed.width() <= Room.width() && needed.height() <= Room.height())
+            return size;
+    }
+    return Smallest;
+}
+
+int TfraFitLabel::TextFlags() const {
+    return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+QFont TfraFitLabel::ShownFont() const {
+    const QSize room = contentsRect().size();
+    if (text() != FFitText || room != FFitRoom || font() != FFitFont) {
+        FFitText = text();
+        FFitRoom = room;
+        FFitFont = font();
+        const int own = std::max(font().pixelSize(), QFontInfo(font()).pixelSize());
+        FFitPixelSize = FittingPixelSize(font(), text(), room, TextFlags(), own, SmallestPixelSize);
+    }
+    QFont shown = font();
+    shown.setPixelSize(FFitPixelSize);
+    return shown;
+}
+
+void TfraFitLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(ShownFont());
+    style()->drawItemText(&painter, contentsRect(), TextFlags(), palette(), isEnabled(), text(),
+                          foregroundRole());
+}
