@@ -51,8 +51,9 @@ std::optional<std::uint16_t> RawOfScaled(double Shown, double Scale) {
 }
 
 QLocale EditorLocale() {
-    QLocale Locale = QLocale::system();
-    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale Locale;
+    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator |
+                            QLocale::RejectGroupSeparator);
     return Locale;
 }
 
