@@ -131,14 +131,7 @@ QString FormatTime(THourMinute Time) {
 }
 
 TDateLayout DateLayoutOf(TProductCode Product) {
-    switch (Product) {
-    case 12:
-    case 15:
-    case 302:
-        return TDateLayout::A;
-    default:
-        return TDateLayout::B;
-    }
+    return ModelOf(Product).DateLayout;
 }
 
 std::uint16_t EncodeDate(TDayMonth Date, TDateLayout Layout) {

@@ -59,8 +59,7 @@ std::optional<THourMinute> DecodeTime(std::uint16_t Raw, TTimeLayout Layout);
 std::optional<std::uint16_t> EncodeTime(THourMinute Time, TTimeLayout Layout);
 QString FormatTime(THourMinute Time);
 
-// Day-and-month date with a "used" tick, two layouts by product code.
-enum class TDateLayout { A, B };
+// Day-and-month date with a "used" tick, whose word layout depends on the product code (its model row).
 TDateLayout DateLayoutOf(TProductCode Product);
 struct TDayMonth {
     bool Ticked = false;

@@ -407,12 +407,9 @@ TEST_P(ParamsFixture, HoldsValuesAControllerSends) {
         } else if (qobject_cast<TfraRegSwitch*>(Editor)) {
             EXPECT_TRUE(SwitchOfRaw(Value).has_value()) << Trace;
         } else if (qobject_cast<TfraRegTime*>(Editor)) {
-            EXPECT_TRUE(DecodeTime(Value, TimeLayoutOf(ParamsPageConstantOf(ModelOf(Controller.Code).Page))))
-                << Trace;
+            EXPECT_TRUE(DecodeTime(Value, TimeLayoutOf(Controller.Code))) << Trace;
         } else if (qobject_cast<TfraRegDate*>(Editor)) {
-            EXPECT_TRUE(
-                DecodeDate(Value, DateLayoutOf(ParamsPageConstantOf(ModelOf(Controller.Code).Page)), Year))
-                << Trace;
+            EXPECT_TRUE(DecodeDate(Value, DateLayoutOf(Controller.Code), Year)) << Trace;
         }
     }
     std::vector<std::uint16_t> Sent;
