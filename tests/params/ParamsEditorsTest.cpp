@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -134,6 +135,40 @@ TEST(ParamsSpinBoxEditor, ScaleFiveSnapsTypedValues) {
         EXPECT_EQ(Editor->SpinBoxValue->text(), QString::fromUtf8(Case.Shown)) << Case.Typed;
         EXPECT_EQ(Editor->GetValue_New(), Case.Word) << Case.Typed;
     }
+}
+
+// Under pt_BR "." is the group separator, under C ",": typed into a parameter either is the decimal
+// mark, and a number is never multiplied by one.
+TEST(ParamsSpinBoxEditor, BothMarksAreTheDecimalMarkInEveryLocale) {
+    const struct {
+        double Scale;
+        const char* Typed;
+        std::uint16_t Word;
+    } Cases[] = {{1, "12.5", 13},    {1, "12,4", 12},       {1, "1.000", 1},      {1, "1,000", 1},
+                 {1, "230", 230},    {5, "3.14159", 1},     {5, "1000", 200},     {0.1, "12.5", 125},
+                 {0.1, "12,5", 125}, {0.1, "60", 600},      {0.01, "1.000", 100}, {0.01, "1,000", 100},
+                 {0.01, "1.5", 150}, {0.01, "12,345", 1235}};
+    const QLocale Previous;
+    for (const char* Name : {"pt_BR", "C"}) {
+        const QLocale Locale(QString::fromLatin1(Name));
+        ASSERT_EQ(Locale.decimalPoint(), QString::fromLatin1(std::string_view(Name) == "C" ? "." : ","));
+        QLocale::setDefault(Locale);
+        for (const auto& Case : Cases) {
+            auto Editor = MakeEditor<TfraRegSpinBox>();
+            TRegistersProperty Property = Description(0);
+            Property.Scale = Case.Scale;
+            Property.Increment = Case.Scale;
+            Editor->SetValue_Old(Property);
+            Editor->SpinBoxValue->selectAll();
+            QTest::keyClicks(Editor->SpinBoxValue, QString::fromLatin1(Case.Typed));
+            Editor->CommitPendingEdit();
+            EXPECT_EQ(Editor->GetValue_New(), Case.Word)
+                << Name << ": " << Case.Typed << " at " << Case.Scale;
+            EXPECT_FALSE(Editor->SpinBoxValue->text().contains(Locale.groupSeparator()))
+                << Name << ": " << Case.Typed;
+        }
+    }
+    QLocale::setDefault(Previous);
 }
 
 TEST(ParamsSpinBoxEditor, MinimumAsDisabledShowsDesabilitado) {
