@@ -29,6 +29,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override {
+        // Showing its special text, the edit would keep Tab to walk sections it does not show: Tab leaves
+        // the field as it does everywhere else.
+        const bool Tab = Event->key() == Qt::Key_Tab || Event->key() == Qt::Key_Backtab;
+        if (Tab && !this->specialValueText().isEmpty() && this->text() == this->specialValueText()) {
+            Event->accept();
+            this->QWidget::focusNextPrevChild(Event->key() == Qt::Key_Tab &&
+                                              !Event->modifiers().testFlag(Qt::ShiftModifier));
+            return;
+        }
         const QString Typed = Event->text();
         if (OnUserEdit && std::any_of(Typed.begin(), Typed.end(), [](QChar C) { return C.isDigit(); }))
             OnUserEdit();

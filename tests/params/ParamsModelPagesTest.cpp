@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -458,6 +459,86 @@ TEST_P(ParamsCaptions, AreNeverCutOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, ParamsCaptions, ::testing::ValuesIn(PageRows));
+
+// -------------------------------------------------------------------------------------------------------
+// The technician clicks into the first field and walks the whole page with Tab and Shift+Tab, pressing
+// the modifier keys, Escape and Return on the way and typing nothing, then sends: every word sent is the
+// word read, the words the editors cannot show (above every limit, outside every list, no time, no
+// date, an unused holiday) among them.
+
+struct TWalkCase {
+    TProductCode Code;
+    std::uint16_t Fill; // every parameter holds it
+};
+
+void PrintTo(const TWalkCase& Case, std::ostream* Out) {
+    *Out << "product code " << Case.Code << ", every word " << Case.Fill;
+}
+
+class ParamsPageWalk : public ::testing::TestWithParam<TWalkCase> {};
+
+TEST_P(ParamsPageWalk, SendsTheWordsRead) {
+    const TWalkCase& Case = GetParam();
+    constexpr std::size_t BlockLength = 125;
+    const auto Page = MakePage(Case.Code, true);
+    ASSERT_TRUE(Page);
+    const TWords Values(BlockLength, Case.Fill);
+    Read(*Page, Values, TWords(BlockLength, 0), TWords(BlockLength, 100));
+    for (TfraGroupBase* Group : Page->Groups())
+        Group->SetHasValidPassword(true);
+    Page->resize(1100, 700);
+    Page->show();
+    Page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+
+    QSet<const TfraKeyValueBase*> Visited;
+    QWidget* First = nullptr;
+    for (TfraKeyValueBase* Row : Page->findChildren<TfraKeyValueBase*>()) {
+        for (QWidget* Control : Row->lytValue->findChildren<QWidget*>()) {
+            if (First == nullptr && Control->isVisible() && Control->isEnabled() &&
+                Control->focusPolicy() != Qt::NoFocus)
+                First = Control;
+        }
+    }
+    ASSERT_NE(First, nullptr);
+    First->setFocus();
+    // Round the whole focus chain, back to the first field.
+    for (int Step = 0; Step < 3000; ++Step) {
+        QWidget* Focus = QApplication::focusWidget();
+        ASSERT_NE(Focus, nullptr);
+        if (Step > 20 && Focus == First)
+            break;
+        for (QWidget* At = Focus; At != nullptr; At = At->parentWidget()) {
+            if (auto* Row = qobject_cast<TfraKeyValueBase*>(At))
+                Visited.insert(Row);
+        }
+        for (const Qt::Key Key :
+             {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(Focus, Key);
+        QTest::keyClick(Focus, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
+        // Now and then a step back.
+        QTest::keyClick(Focus, Step % 20 == 19 ? Qt::Key_Backtab : Qt::Key_Tab);
+    }
+    // The walk went through the page: every row the user can edit took the focus.
+    for (const TfraKeyValueBase* Row : Page->findChildren<TfraKeyValueBase*>()) {
+        if (Row->isVisibleTo(Page.get()) && Row->isEnabled() && Row->IsValueEnabled()) {
+            EXPECT_TRUE(Visited.contains(Row)) << Row->objectName().toStdString();
+        }
+    }
+
+    std::vector<std::uint16_t> Sent;
+    Page->SetOnUploadClick([&] { Sent = Page->RegValuesSentList(); });
+    Page->btnUploadParameterizationClick();
+    EXPECT_EQ(Sent, Values);
+}
+
+const TWalkCase WalkCases[] = {
+    {1, 0xFFFF},   {1, 0},       {1, 1440},   {6, 0xFFFF},  {6, 0},      {6, 541},      {12, 0xFFFF},
+    {12, 0},       {12, 541},    {12, 1440},  {15, 0xFFFF}, {15, 0},     {302, 0xFFFF}, {302, 0},
+    {302, 0x8D01}, {10, 0xFFFF}, {5, 0xFFFF}, {13, 0xFFFF}, {9, 0xFFFF},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfEditor, ParamsPageWalk, ::testing::ValuesIn(WalkCases));
 
 TEST(ParamsModelPages, OnlyServedCodesGetAPage) {
     for (TProductCode Code : {0, 2, 3, 4, 8, 16, 301}) {
