@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -539,6 +540,48 @@ const TWalkCase WalkCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfEditor, ParamsPageWalk, ::testing::ValuesIn(WalkCases));
+
+// Code 6 shares code 12's page but packs its times (hour in bits 6 to 10, minute in bits 0 to 5): the
+// page reads and writes them packed, code 12 as minutes since midnight.
+TEST(ParamsModelPages, Code6ReadsAndWritesPackedTimes) {
+    const struct {
+        TProductCode Code;
+        const char* Fixture;
+        const char* Shown;
+        std::uint16_t HourLater;
+    } Cases[] = {{PC_Q71JAXE_QUOR, "q71jaxe_quor.txt", "05:05", 6 * 64 + 5},
+                 {PC_Q71JAXE, "q71jaxe.txt", "05:25", 6 * 60 + 25}};
+    for (const auto& Case : Cases) {
+        const TFixtureController Controller = LoadController(Case.Fixture);
+        ASSERT_EQ(Controller.Code, Case.Code);
+        const auto Page = MakePage(Case.Code, false);
+        ASSERT_TRUE(Page);
+        TWords Values = Controller.Values;
+        Values[69] = 0x0145; // "Horário de partida" of the periodic start
+        Read(*Page, Values, Controller.Minimums, Controller.Maximums);
+        auto* Start = Page->findChild<TfraRegTime*>(RegisterEditorName(70));
+        ASSERT_NE(Start, nullptr);
+        EXPECT_EQ(Start->edtReadOnly->text(), QString::fromLatin1(Case.Shown)) << Case.Code;
+        EXPECT_EQ(Start->TimeEditValue->text(), QString::fromLatin1(Case.Shown)) << Case.Code;
+
+        Page->show();
+        Page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+        Start->TimeEditValue->setFocus();
+        // An hour later.
+        QTest::keyClick(Start->TimeEditValue, Qt::Key_Home);
+        QTest::keyClick(Start->TimeEditValue, Qt::Key_Up);
+        EXPECT_EQ(Start->TimeEditValue->text(),
+                  QString::fromLatin1(Case.Shown).replace(1, 1, QLatin1Char('6')));
+        QTest::keyClick(Start->TimeEditValue, Qt::Key_Return);
+        std::vector<std::uint16_t> Sent;
+        Page->SetOnUploadClick([&] { Sent = Page->RegValuesSentList(); });
+        Page->btnUploadParameterizationClick();
+        ASSERT_EQ(Sent.size(), Values.size()) << Case.Code;
+        Values[69] = Case.HourLater;
+        EXPECT_EQ(Sent, Values) << Case.Code;
+    }
+}
 
 TEST(ParamsModelPages, OnlyServedCodesGetAPage) {
     for (TProductCode Code : {0, 2, 3, 4, 8, 16, 301}) {
