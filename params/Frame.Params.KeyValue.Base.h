@@ -106,6 +106,8 @@ public:
     QLabel* imgAlert;
 
 protected:
+    // The width the editor's value frame asks for; a frame that fits its cell asks for nothing.
+    virtual int ValueFrameWidth() const { return 0; }
     // Puts the editor's value frame into the new-value cell, left of the alert mark.
     void SetValueFrame(QWidget* Frame);
     void resizeEvent(QResizeEvent* Event) override;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -582,6 +585,48 @@ TEST(ParamsModelPages, Code6ReadsAndWritesPackedTimes) {
         EXPECT_EQ(Sent, Values) << Case.Code;
     }
 }
+
+// Options that differ only at their end ("Contato normalmente fechado (NF)", "... aberto (NA)") are read
+// whole in their combo, whichever is chosen, and under the pointer.
+class ParamsCombos : public ::testing::TestWithParam<TPageRow> {};
+
+TEST_P(ParamsCombos, ShowTheirLongestOptionWhole) {
+    const TPageRow& Row = GetParam();
+    const auto Page = MakePage(Row.Code, Row.Extended);
+    ASSERT_TRUE(Page);
+    Read(*Page, TWords(Row.BlockLength, 1));
+    Page->show();
+    for (const int Width : {1100, 640}) {
+        Page->resize(Width, 700);
+        QApplication::processEvents();
+        for (TfraRegCombo* Editor : Page->findChildren<TfraRegCombo*>()) {
+            QComboBox* Combo = Editor->cmbValue;
+            if (!Combo->isVisibleTo(Page.get()) || Combo->count() == 0)
+                continue;
+            int Longest = 0;
+            for (int I = 1; I < Combo->count(); ++I) {
+                if (Combo->itemText(I).size() > Combo->itemText(Longest).size())
+                    Longest = I;
+            }
+            Combo->setCurrentIndex(Longest);
+            QApplication::processEvents();
+            const QString Text = Combo->currentText();
+            const std::string Trace = Editor->objectName().toStdString() + " \"" + Text.toStdString() +
+                                      "\" at " + std::to_string(Width);
+            QStyleOptionComboBox Option;
+            Option.initFrom(Combo);
+            Option.currentText = Text;
+            const QRect Field = Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option,
+                                                               QStyle::SC_ComboBoxEditField, Combo);
+            EXPECT_GE(Field.width(), Combo->fontMetrics().horizontalAdvance(Text)) << Trace;
+            EXPECT_EQ(Combo->toolTip(), Text) << Trace;
+            // The combo stays inside its row.
+            EXPECT_LE(Combo->mapTo(Editor, Combo->rect().topRight()).x(), Editor->width()) << Trace;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, ParamsCombos, ::testing::ValuesIn(PageRows));
 
 TEST(ParamsModelPages, OnlyServedCodesGetAPage) {
     for (TProductCode Code : {0, 2, 3, 4, 8, 16, 301}) {
