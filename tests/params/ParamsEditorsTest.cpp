@@ -485,6 +485,11 @@ TEST(ParamsDateEditor, DecodesBothLayoutsAndKeepsWordsThatDoNotDecode) {
     }
     // Ticking an unused entry uses it on 01/01.
     auto Editor = MakeEditor<TfraRegDate>();
+    // The configured date keeps the unit column's room, clear of the new value.
+    Editor->show();
+    QApplication::processEvents();
+    EXPECT_LE(Editor->dtedtReadOnly->geometry().right() + 1,
+              Editor->lytViewOnly->width() - TfraKeyValueBase::UnitWidth);
     TRegistersProperty Property = Description(0);
     Property.Product = 12;
     Editor->SetValue_Old(Property);

@@ -379,10 +379,10 @@ TFixtureController LoadController(const char* Name) {
 }
 
 const char* const Fixtures[] = {
-    "q71jax.txt",         "q71jax_11.txt",        "q71jaxe.txt",         "q71jaxe_115.txt",
-    "q71jaxe_ext.txt",    "q71jaxe_ext_117.txt",  "q71jaxe_ext_118.txt", "q71mirk_params.txt",
-    "q71mirk300_ext.txt", "q71mirk300_vanta.txt", "q71vanta.txt",        "orvane200_2.txt",
-    "orvane200.txt",      "orvane_zuvix.txt",
+    "q71jax.txt",         "q71jax_11.txt",       "q71jaxe.txt",          "q71jaxe_115.txt",
+    "q71jaxe_ext.txt",    "q71jaxe_ext_117.txt", "q71jaxe_ext_118.txt",  "q71jaxe_quor.txt",
+    "q71mirk_params.txt", "q71mirk300_ext.txt",  "q71mirk300_vanta.txt", "q71vanta.txt",
+    "orvane200_2.txt",    "orvane200.txt",       "orvane_zuvix.txt",
 };
 
 class ParamsFixture : public ::testing::TestWithParam<const char*> {};
