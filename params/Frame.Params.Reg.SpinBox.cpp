@@ -53,13 +53,21 @@ QValidator::State TSpinBoxValue::validate(QString& Text, int& Pos) const {
 }
 
 double TSpinBoxValue::valueFromText(const QString& Text) const {
+    QString Number = WithDecimalMark(Text, locale()).trimmed();
+    // "12," is 12.
+    if (Number.endsWith(locale().decimalPoint()))
+        Number.chop(locale().decimalPoint().size());
     bool Ok = false;
-    const double Typed = locale().toDouble(WithDecimalMark(Text, locale()).trimmed(), &Ok);
+    const double Typed = locale().toDouble(Number, &Ok);
     return SnapToScale(Ok ? Typed : QDoubleSpinBox::valueFromText(Text), FScale);
 }
 
 void TSpinBoxValue::CommitTypedText() {
-    if (lineEdit()->isModified())
+    // Putting the decimal mark in place of the one typed leaves the line unmarked as modified.
+    const bool ShowsValue =
+        text() ==
+        (!specialValueText().isEmpty() && value() == minimum() ? specialValueText() : textFromValue(value()));
+    if (lineEdit()->isModified() || !ShowsValue)
         interpretText();
 }
 
