@@ -135,6 +135,12 @@ enum class TTimeLayout : std::uint8_t {
     None,                 // the model has no time parameters
 };
 
+// How a day-and-month date with its "in use" tick is stored in its word.
+enum class TDateLayout : std::uint8_t {
+    A, // bit 15 set when not in use, month in bits 8 to 14, day in bits 0 to 7
+    B, // bit 9 set when in use, day in bits 4 to 8, month in bits 0 to 3
+};
+
 // One read of holding registers.
 struct TStatusRead {
     std::uint16_t Start = 0;
@@ -164,6 +170,7 @@ struct TModelRow {
     TBitTextSet Texts = TBitTextSet::None;
     TParamsFileNames File;
     TTimeLayout TimeLayout = TTimeLayout::None;
+    TDateLayout DateLayout = TDateLayout::B;
     // Parameter index (from 0) the read-back check leaves out, without and with the extended block.
     std::optional<std::size_t> ReadBackException;
     std::optional<std::size_t> ReadBackExceptionExtended;

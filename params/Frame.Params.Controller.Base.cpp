@@ -253,12 +253,9 @@ bool TfraParamsController::RefreshRegProperty(int I) {
 }
 
 TRegistersProperty TfraParamsController::DescribeRegProperty(int I) const {
+    // The description carries the controller's own code: the time and date editors read their word
+    // layout from it, and a controller may store times otherwise than the code its page was built for.
     TRegistersProperty Property = CreateDefaultRegProperty(I);
-    // A page of a kind describes for its constant even when the shell has already given it the
-    // controller's own code (a block that grows on a later read): the time and date editors read the
-    // word layout of the code the page was built for.
-    if (FPageKind != TParamsPageKind::None)
-        Property.Product = ParamsPageConstantOf(FPageKind);
     DescribeParameter(FPageKind, FVersion.IsExtendedIdentification(), Property);
     return Property;
 }

@@ -148,19 +148,25 @@ void TfraKeyValueBase::ResizeKeyValue() {
     const int KeyHeight = std::max(CellHeight, fraKeyBase->HeightFor(KeyWidth) + 2 * CaptionPadding);
     // Beside a caption of several lines the values stand in the middle.
     const int ValueTop = (KeyHeight - CellHeight) / 2;
+    // A new value wider than its cell (a long option) takes the room right of the cell, as far as the
+    // row goes, so that it is read whole.
+    const int Needed = ValueFrameWidth() + AlertSize + (UnitWidth - AlertSize) / 2;
+    const auto ValueWidth = [this, Cell, Needed](int Left) {
+        return std::max(Cell, std::min(Needed, width() - Left));
+    };
     lytKey->setGeometry(0, 0, KeyWidth, KeyHeight);
     if (FColumns <= 1) {
         lytViewOnly->hide();
-        lytValue->setGeometry(0, KeyHeight, Cell, CellHeight);
+        lytValue->setGeometry(0, KeyHeight, ValueWidth(0), CellHeight);
         setFixedHeight(KeyHeight + CellHeight);
     } else if (FColumns == 2) {
         lytViewOnly->hide();
-        lytValue->setGeometry(Cell, ValueTop, Cell, CellHeight);
+        lytValue->setGeometry(Cell, ValueTop, ValueWidth(Cell), CellHeight);
         setFixedHeight(KeyHeight);
     } else {
         lytViewOnly->show();
         lytViewOnly->setGeometry(Cell, ValueTop, Cell, CellHeight);
-        lytValue->setGeometry(2 * Cell, ValueTop, Cell, CellHeight);
+        lytValue->setGeometry(2 * Cell, ValueTop, ValueWidth(2 * Cell), CellHeight);
         setFixedHeight(KeyHeight);
     }
 }

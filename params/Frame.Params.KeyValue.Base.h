@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QWidget>
+
+#include <algorithm>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -8,6 +12,38 @@ class QLineEdit;
 // Scrolling the page must never change a value: a control given this reacts to the wheel only while it
 // has the focus, and otherwise lets the wheel go on to the scroll area.
 void TakeWheelOnlyWithFocus(QWidget* Control);
+
+// A date or time edit that tells the user's own changes (a step by arrow key, button or wheel, or a digit
+// typed) from the edit reading its text back (Return, leaving the field), which changes nothing the user
+// chose. OnUserEdit runs before the change is made.
+template <class TEdit> class TUserEditWatched : public TEdit {
+public:
+    using TEdit::TEdit;
+    std::function<void()> OnUserEdit;
+
+    void stepBy(int Steps) override {
+        if (OnUserEdit)
+            OnUserEdit();
+        TEdit::stepBy(Steps);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override {
+        // Showing its special text, the edit would keep Tab to walk sections it does not show: Tab leaves
+        // the field as it does everywhere else.
+        const bool Tab = Event->key() == Qt::Key_Tab || Event->key() == Qt::Key_Backtab;
+        if (Tab && !this->specialValueText().isEmpty() && this->text() == this->specialValueText()) {
+            Event->accept();
+            this->QWidget::focusNextPrevChild(Event->key() == Qt::Key_Tab &&
+                                              !Event->modifiers().testFlag(Qt::ShiftModifier));
+            return;
+        }
+        const QString Typed = Event->text();
+        if (OnUserEdit && std::any_of(Typed.begin(), Typed.end(), [](QChar C) { return C.isDigit(); }))
+            OnUserEdit();
+        TEdit::keyPressEvent(Event);
+    }
+};
 
 // Caption cell of a row.
 class TfraKeyBase : public QWidget {
@@ -70,6 +106,8 @@ public:
     QLabel* imgAlert;
 
 protected:
+    // The width the editor's value frame asks for; a frame that fits its cell asks for nothing.
+    virtual int ValueFrameWidth() const { return 0; }
     // Puts the editor's value frame into the new-value cell, left of the alert mark.
     void SetValueFrame(QWidget* Frame);
     void resizeEvent(QResizeEvent* Event) override;

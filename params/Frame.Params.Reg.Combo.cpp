@@ -11,6 +11,9 @@ TfraRegCombo::TfraRegCombo(QWidget* Owner, const QString& Caption)
       cmbValue(new TComboBox(fraValueCombo)) {
     fraValueCombo->setObjectName(QStringLiteral("fraValueCombo"));
     cmbValue->setObjectName(QStringLiteral("cmbValue"));
+    // Options that differ only at their end ("... fechado (NF)", "... aberto (NA)") must be read whole:
+    // the combo asks for the width of its longest option, and the row gives it what room it has.
+    cmbValue->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* Layout = new QHBoxLayout(fraValueCombo);
     Layout->setContentsMargins(0, 0, UnitWidth - AlertSize, 0);
     Layout->addWidget(cmbValue);
@@ -19,11 +22,17 @@ TfraRegCombo::TfraRegCombo(QWidget* Owner, const QString& Caption)
     connect(cmbValue, &QComboBox::currentIndexChanged, this, [this] { SelectionChanged(); });
 }
 
+int TfraRegCombo::ValueFrameWidth() const {
+    return cmbValue->sizeHint().width() + UnitWidth - AlertSize;
+}
+
 void TfraRegCombo::SetOnSelectionChanged(std::function<void()> Handler) {
     FOnSelectionChanged = std::move(Handler);
 }
 
 void TfraRegCombo::SelectionChanged() {
+    // Where the row cannot give the room, the option is still read whole under the pointer.
+    cmbValue->setToolTip(cmbValue->currentText());
     if (FOnSelectionChanged)
         FOnSelectionChanged();
     else
@@ -41,6 +50,7 @@ void TfraRegCombo::RefillItems() {
     FFiltered = false;
     cmbValue->clear();
     cmbValue->addItems(FValues_List);
+    ResizeKeyValue();
 }
 
 void TfraRegCombo::ShowWord(std::uint16_t Value) {
@@ -111,10 +121,12 @@ void TfraRegCombo::ShowOnly(const QStringList& Items) {
     if (Shown != Items) {
         cmbValue->clear();
         cmbValue->addItems(Items);
+        ResizeKeyValue();
     }
     FFiltered = Items != FValues_List;
     FGivenWord = Word;
     cmbValue->setCurrentIndex(Wanted);
+    cmbValue->setToolTip(cmbValue->currentText());
 }
 
 void TfraRegCombo::UpdateChangedMarker() {

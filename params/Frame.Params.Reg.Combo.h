@@ -40,6 +40,9 @@ public:
     QWidget* fraValueCombo;
     TComboBox* cmbValue;
 
+protected:
+    int ValueFrameWidth() const override;
+
 private:
     void ShowWord(std::uint16_t Value);
     void RefillItems();

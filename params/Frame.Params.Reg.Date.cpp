@@ -12,13 +12,23 @@
 namespace {
 const QString NothingShown = QStringLiteral("--/--");
 
-int CurrentYear() {
-    return QDate::currentDate().year();
+// An entry is a day and a month, in use every year: the edits count in a leap year, so that 29/02 is a
+// day like the others.
+int EditYear() {
+    int Year = QDate::currentDate().year();
+    while (!QDate::isLeapYear(Year))
+        ++Year;
+    return Year;
+}
+
+std::uint16_t WordOf(const TCheckedDateEdit& Edit, TDateLayout Layout) {
+    const QDate Date = Edit.DateEdit->date();
+    return EncodeDate({Edit.CheckBox->checkState() == Qt::Checked, Date.day(), Date.month()}, Layout);
 }
 } // namespace
 
 TCheckedDateEdit::TCheckedDateEdit(QWidget* Parent)
-    : QWidget(Parent), CheckBox(new QCheckBox(this)), DateEdit(new QDateEdit(this)) {
+    : QWidget(Parent), CheckBox(new QCheckBox(this)), DateEdit(new TUserEditWatched<QDateEdit>(this)) {
     DateEdit->setDisplayFormat(QStringLiteral("dd/MM"));
     DateEdit->setAlignment(Qt::AlignCenter);
     TakeWheelOnlyWithFocus(DateEdit);
@@ -81,23 +91,46 @@ TfraRegDate::TfraRegDate(QWidget* Owner, const QString& Caption)
     dtedtReadOnly->DateEdit->setFocusPolicy(Qt::NoFocus);
     dtedtReadOnly->DateEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     dtedtReadOnly->CheckBox->setFocusPolicy(Qt::NoFocus);
-    static_cast<QHBoxLayout*>(lytViewOnly->layout())->insertWidget(0, dtedtReadOnly, 1);
+    auto* ViewLayout = static_cast<QHBoxLayout*>(lytViewOnly->layout());
+    ViewLayout->insertWidget(0, dtedtReadOnly, 1);
+    // The configured date keeps the unit column's room, clear of the new value.
+    ViewLayout->insertSpacing(1, UnitWidth);
 
-    const auto OnEdit = [this] {
-        if (!FSettingByCode && FUntouchedWord) {
-            FSettingByCode = true;
-            DateEditValue->TakeUserEdit();
-            FSettingByCode = false;
-            FUntouchedWord.reset();
-        }
+    // Only the user's own change leaves a word the edit does not show as it is: a digit typed, a step,
+    // the tick. The edit reading its text back (Return, leaving it) changes nothing.
+    DateEditValue->DateEdit->OnUserEdit = [this] {
+        TakeUserEdit();
         fraValueDateDateEditValueCheckChanged();
     };
-    connect(DateEditValue->DateEdit, &QDateEdit::dateChanged, this, OnEdit);
-    connect(DateEditValue->CheckBox, &QCheckBox::stateChanged, this, OnEdit);
+    connect(DateEditValue->DateEdit, &QDateEdit::dateChanged, this, [this] {
+        if (!FSettingByCode && FUntouchedWord)
+            ShowNewWord(*FUntouchedWord);
+        else
+            fraValueDateDateEditValueCheckChanged();
+    });
+    connect(DateEditValue->CheckBox, &QCheckBox::stateChanged, this, [this] {
+        if (!FSettingByCode)
+            TakeUserEdit();
+        fraValueDateDateEditValueCheckChanged();
+    });
+}
+
+void TfraRegDate::TakeUserEdit() {
+    if (!FUntouchedWord)
+        return;
+    FSettingByCode = true;
+    DateEditValue->TakeUserEdit();
+    FSettingByCode = false;
+    FUntouchedWord.reset();
 }
 
 void TfraRegDate::ShowWord(TCheckedDateEdit* Edit, std::uint16_t Value, const QString& NothingText) {
-    const int Year = CurrentYear();
+    const int Year = EditYear();
+    // An unused entry: 01/01, not in use.
+    if (Value == 0) {
+        Edit->ShowDate(false, 1, 1, Year);
+        return;
+    }
     const auto Date = DecodeDate(Value, DateLayoutOf(FRegConfig.Product), Year);
     if (Date)
         Edit->ShowDate(Date->Ticked, Date->Day, Date->Month, Year);
@@ -109,15 +142,20 @@ void TfraRegDate::SetValue_Old(const TRegistersProperty& RegConfig) {
     FRegConfig = RegConfig;
     FHasConfig = true;
     ShowWord(dtedtReadOnly, RegConfig.Value, QString::number(RegConfig.Value));
-    SetValue_New(RegConfig.Value);
+    ShowNewWord(RegConfig.Value);
 }
 
 void TfraRegDate::SetValue_New(std::uint16_t Value) {
-    if (!FHasConfig)
-        return;
+    if (FHasConfig)
+        ShowNewWord(Value);
+}
+
+void TfraRegDate::ShowNewWord(std::uint16_t Value) {
     FSettingByCode = true;
     ShowWord(DateEditValue, Value, NothingShown);
-    FUntouchedWord = DateEditValue->IsShowingNothing() ? std::optional<std::uint16_t>(Value) : std::nullopt;
+    const bool ShownAsIs = !DateEditValue->IsShowingNothing() &&
+                           WordOf(*DateEditValue, DateLayoutOf(FRegConfig.Product)) == Value;
+    FUntouchedWord = ShownAsIs ? std::nullopt : std::optional<std::uint16_t>(Value);
     FSettingByCode = false;
     fraValueDateDateEditValueCheckChanged();
 }
@@ -125,9 +163,7 @@ void TfraRegDate::SetValue_New(std::uint16_t Value) {
 std::uint16_t TfraRegDate::GetValue_New() {
     if (FUntouchedWord)
         return *FUntouchedWord;
-    const QDate Date = DateEditValue->DateEdit->date();
-    const TDayMonth DayMonth{DateEditValue->CheckBox->checkState() == Qt::Checked, Date.day(), Date.month()};
-    return EncodeDate(DayMonth, DateLayoutOf(FRegConfig.Product));
+    return WordOf(*DateEditValue, DateLayoutOf(FRegConfig.Product));
 }
 
 void TfraRegDate::fraValueDateDateEditValueCheckChanged() {

@@ -3,10 +3,11 @@
 #include "Frame.Params.KeyValue.Base.h"
 #include "Params.Registers.Interf.h"
 
+#include <QDateEdit>
+
 #include <optional>
 
 class QCheckBox;
-class QDateEdit;
 
 // A day-and-month edit with a tick saying the date is in use. Partly ticked with "--/--" (or the raw
 // word) means nothing is shown: the word given names no date.
@@ -16,7 +17,7 @@ public:
     explicit TCheckedDateEdit(QWidget* Parent);
 
     QCheckBox* CheckBox;
-    QDateEdit* DateEdit;
+    TUserEditWatched<QDateEdit>* DateEdit;
 
     void ShowDate(bool Ticked, int Day, int Month, int Year);
     void ShowNothing(const QString& Text, int Year);
@@ -44,10 +45,14 @@ public:
 
 private:
     void ShowWord(TCheckedDateEdit* Edit, std::uint16_t Value, const QString& NothingText);
+    void ShowNewWord(std::uint16_t Value);
+    void TakeUserEdit();
     void fraValueDateDateEditValueCheckChanged();
 
     TRegistersProperty FRegConfig;
     bool FHasConfig = false;
     bool FSettingByCode = false;
+    // A word the edit does not show as it is (no date, or an unused entry shown as 01/01 unticked); it is
+    // returned until the user changes the date or the tick.
     std::optional<std::uint16_t> FUntouchedWord;
 };

@@ -21,12 +21,53 @@ TSpinBoxValue::TSpinBoxValue(QWidget* Parent) : QDoubleSpinBox(Parent) {
     setLocale(EditorLocale());
 }
 
+namespace {
+// The typed text with both marks as the locale's decimal mark.
+QString WithDecimalMark(QString Text, const QLocale& Locale) {
+    const QString Mark = Locale.decimalPoint();
+    Text.replace(QLatin1Char(','), Mark);
+    Text.replace(QLatin1Char('.'), Mark);
+    return Text;
+}
+} // namespace
+
+QValidator::State TSpinBoxValue::validate(QString& Text, int& Pos) const {
+    if (!specialValueText().isEmpty() && Text == specialValueText())
+        return QDoubleSpinBox::validate(Text, Pos);
+    const QString Mark = locale().decimalPoint();
+    const QString Typed = WithDecimalMark(Text, locale());
+    // Shown in place as the decimal mark; a one-character mark keeps the cursor where it was.
+    if (Mark.size() == 1)
+        Text = Typed;
+    const qsizetype At = Typed.indexOf(Mark);
+    if (At < 0)
+        return QDoubleSpinBox::validate(Text, Pos);
+    const QString Fraction = Typed.mid(At + Mark.size());
+    if (!std::all_of(Fraction.begin(), Fraction.end(), [](QChar C) { return C.isDigit(); }))
+        return QValidator::Invalid;
+    // The spin box judges the number as far as it holds decimals; the rest is rounded when read.
+    const qsizetype HeldDigits = std::min<qsizetype>(decimals(), Fraction.size());
+    QString Held = Typed.left(At + (decimals() > 0 ? Mark.size() + HeldDigits : 0));
+    int HeldPos = static_cast<int>(std::min<qsizetype>(Pos, Held.size()));
+    return QDoubleSpinBox::validate(Held, HeldPos);
+}
+
 double TSpinBoxValue::valueFromText(const QString& Text) const {
-    return SnapToScale(QDoubleSpinBox::valueFromText(Text), FScale);
+    QString Number = WithDecimalMark(Text, locale()).trimmed();
+    // "12," is 12.
+    if (Number.endsWith(locale().decimalPoint()))
+        Number.chop(locale().decimalPoint().size());
+    bool Ok = false;
+    const double Typed = locale().toDouble(Number, &Ok);
+    return SnapToScale(Ok ? Typed : QDoubleSpinBox::valueFromText(Text), FScale);
 }
 
 void TSpinBoxValue::CommitTypedText() {
-    if (lineEdit()->isModified())
+    // Putting the decimal mark in place of the one typed leaves the line unmarked as modified.
+    const bool ShowsValue =
+        text() ==
+        (!specialValueText().isEmpty() && value() == minimum() ? specialValueText() : textFromValue(value()));
+    if (lineEdit()->isModified() || !ShowsValue)
         interpretText();
 }
 

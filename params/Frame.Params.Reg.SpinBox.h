@@ -11,6 +11,9 @@ class QLabel;
 
 // The spin box of a numeric editor. It takes the focus and typed values, snaps what is typed to the
 // scale so that the value shown is the value written, and reacts to the wheel only when focused.
+// A typed "," and "." are both the decimal mark, whatever the locale: a parameter is never typed with a
+// group separator, and one read as such would multiply the number by 10 or 1000. Digits after the mark
+// that the scale does not hold are rounded away rather than refused, so "12.5" is never read as 125.
 class TSpinBoxValue : public QDoubleSpinBox {
     Q_OBJECT
 public:
@@ -19,6 +22,7 @@ public:
     // Takes text typed but not yet confirmed.
     void CommitTypedText();
     double valueFromText(const QString& Text) const override;
+    QValidator::State validate(QString& Text, int& Pos) const override;
 
 private:
     double FScale = 1.0;

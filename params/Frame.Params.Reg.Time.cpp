@@ -2,35 +2,16 @@
 
 #include "Params.Registers.Codec.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QTimeEdit>
-
-#include <functional>
 
 namespace {
 const QString NothingShown = QStringLiteral("--:--");
-
-// Calls Touched on the first key the user presses in the edit.
-class TKeyWatch final : public QObject {
-public:
-    TKeyWatch(QObject* Parent, std::function<void()> Touched)
-        : QObject(Parent), FTouched(std::move(Touched)) {}
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::KeyPress)
-            FTouched();
-        return false;
-    }
-
-private:
-    std::function<void()> FTouched;
-};
 } // namespace
 
 TfraRegTime::TfraRegTime(QWidget* Owner, const QString& Caption)
     : TfraKeyValueBase(Owner, Caption), fraValueTime(new QWidget(lytValue)),
-      TimeEditValue(new QTimeEdit(fraValueTime)) {
+      TimeEditValue(new TUserEditWatched<QTimeEdit>(fraValueTime)) {
     fraValueTime->setObjectName(QStringLiteral("fraValueTime"));
     TimeEditValue->setObjectName(QStringLiteral("TimeEditValue"));
     TimeEditValue->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -41,19 +22,17 @@ TfraRegTime::TfraRegTime(QWidget* Owner, const QString& Caption)
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(TimeEditValue);
     SetValueFrame(fraValueTime);
+    // "--:--" stands over 00:00: a digit typed or a step leaves it (so 00:00 itself can be chosen);
+    // the edit reading "--:--" back on Return or on leaving it is no choice, and the word stays.
+    TimeEditValue->OnUserEdit = [this] {
+        LeaveNothingShown();
+        fraValueTimeTimeEditValueChange();
+    };
     connect(TimeEditValue, &QTimeEdit::timeChanged, this, [this] {
-        if (!FSettingByCode)
-            LeaveNothingShown();
+        if (!FSettingByCode && FUntouchedWord)
+            ShowWord(*FUntouchedWord);
         fraValueTimeTimeEditValueChange();
     });
-    // "--:--" is a state of its own, shown over 00:00: a key pressed in it chooses 00:00 (Enter, a typed
-    // 00:00) or starts from it, and either way the word changes.
-    TimeEditValue->installEventFilter(new TKeyWatch(TimeEditValue, [this] {
-        if (FUntouchedWord) {
-            LeaveNothingShown();
-            fraValueTimeTimeEditValueChange();
-        }
-    }));
 }
 
 void TfraRegTime::LeaveNothingShown() {

@@ -3,9 +3,9 @@
 #include "Frame.Params.KeyValue.Base.h"
 #include "Params.Registers.Interf.h"
 
-#include <optional>
+#include <QTimeEdit>
 
-class QTimeEdit;
+#include <optional>
 
 class TfraRegTime : public TfraKeyValueBase, public IRegisters {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     void SetOnChangeParameter(TNotifyChangeParameter) override {}
 
     QWidget* fraValueTime;
-    QTimeEdit* TimeEditValue;
+    TUserEditWatched<QTimeEdit>* TimeEditValue;
 
 private:
     void ShowWord(std::uint16_t Value);
@@ -28,6 +28,7 @@ private:
     TRegistersProperty FRegConfig;
     bool FHasConfig = false;
     bool FSettingByCode = false;
-    // Set while the edit shows nothing because the word given does not decode; returned until edited.
+    // Set while the edit shows nothing because the word given does not decode; returned until the user
+    // changes the time.
     std::optional<std::uint16_t> FUntouchedWord;
 };

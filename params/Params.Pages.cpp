@@ -54,7 +54,13 @@ const TPageClass* PageClassOf(TParamsPageKind Kind) {
 TfraParamsController* CreateParamsPage(TProductCode Code, QWidget* Parent,
                                        const TController_Version& Version) {
     const TPageClass* Class = PageClassOf(ModelOf(Code).Page);
-    return Class == nullptr ? nullptr : Class->Create(Parent, Version);
+    if (Class == nullptr)
+        return nullptr;
+    TfraParamsController* Page = Class->Create(Parent, Version);
+    // The groups are built for the page's constant; what the page describes from now on is the
+    // controller's own (its time and date layouts), before the first values arrive.
+    Page->SetProduct_ID(Code);
+    return Page;
 }
 
 const char* ParamsPageClassName(TParamsPageKind Page) {

@@ -8,7 +8,7 @@ class QWidget;
 class TfraParamsController;
 
 // The parameters page of a product code (its model row names the page class); none for a code that is
-// not served.
+// not served. The page carries that code from the start.
 TfraParamsController* CreateParamsPage(TProductCode Code, QWidget* Parent,
                                        const TController_Version& Version);
 

@@ -51,8 +51,9 @@ std::optional<std::uint16_t> RawOfScaled(double Shown, double Scale) {
 }
 
 QLocale EditorLocale() {
-    QLocale Locale = QLocale::system();
-    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale Locale;
+    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator |
+                            QLocale::RejectGroupSeparator);
     return Locale;
 }
 
@@ -130,14 +131,7 @@ QString FormatTime(THourMinute Time) {
 }
 
 TDateLayout DateLayoutOf(TProductCode Product) {
-    switch (Product) {
-    case 12:
-    case 15:
-    case 302:
-        return TDateLayout::A;
-    default:
-        return TDateLayout::B;
-    }
+    return ModelOf(Product).DateLayout;
 }
 
 std::uint16_t EncodeDate(TDayMonth Date, TDateLayout Layout) {

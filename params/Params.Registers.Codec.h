@@ -31,7 +31,8 @@ double SnapToScale(double Shown, double Scale);
 // a word.
 std::optional<std::uint16_t> RawOfScaled(double Shown, double Scale);
 
-// The locale the editors show numbers with: the system's, without group separators.
+// The locale the editors show and read numbers with: the program's (the system's unless set otherwise),
+// never writing nor reading a group separator.
 QLocale EditorLocale();
 
 // Option combo. The item a raw word selects, or nothing when the word lies outside the list.
@@ -58,8 +59,7 @@ std::optional<THourMinute> DecodeTime(std::uint16_t Raw, TTimeLayout Layout);
 std::optional<std::uint16_t> EncodeTime(THourMinute Time, TTimeLayout Layout);
 QString FormatTime(THourMinute Time);
 
-// Day-and-month date with a "used" tick, two layouts by product code.
-enum class TDateLayout { A, B };
+// Day-and-month date with a "used" tick, whose word layout depends on the product code (its model row).
 TDateLayout DateLayoutOf(TProductCode Product);
 struct TDayMonth {
     bool Ticked = false;

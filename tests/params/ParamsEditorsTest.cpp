@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -133,6 +135,40 @@ TEST(ParamsSpinBoxEditor, ScaleFiveSnapsTypedValues) {
         EXPECT_EQ(Editor->SpinBoxValue->text(), QString::fromUtf8(Case.Shown)) << Case.Typed;
         EXPECT_EQ(Editor->GetValue_New(), Case.Word) << Case.Typed;
     }
+}
+
+// Under pt_BR "." is the group separator, under C ",": typed into a parameter either is the decimal
+// mark, and a number is never multiplied by one.
+TEST(ParamsSpinBoxEditor, BothMarksAreTheDecimalMarkInEveryLocale) {
+    const struct {
+        double Scale;
+        const char* Typed;
+        std::uint16_t Word;
+    } Cases[] = {{1, "12.5", 13},    {1, "12,4", 12},        {1, "1.000", 1},      {1, "1,000", 1},
+                 {1, "230", 230},    {5, "3.14159", 1},      {5, "1000", 200},     {0.1, "12.5", 125},
+                 {0.1, "12,5", 125}, {0.1, "60", 600},       {0.01, "1.000", 100}, {0.01, "1,000", 100},
+                 {0.01, "1.5", 150}, {0.01, "12,345", 1235}, {1, "12.", 12},       {0.1, "12,", 120}};
+    const QLocale Previous;
+    for (const char* Name : {"pt_BR", "C"}) {
+        const QLocale Locale(QString::fromLatin1(Name));
+        ASSERT_EQ(Locale.decimalPoint(), QString::fromLatin1(std::string_view(Name) == "C" ? "." : ","));
+        QLocale::setDefault(Locale);
+        for (const auto& Case : Cases) {
+            auto Editor = MakeEditor<TfraRegSpinBox>();
+            TRegistersProperty Property = Description(0);
+            Property.Scale = Case.Scale;
+            Property.Increment = Case.Scale;
+            Editor->SetValue_Old(Property);
+            Editor->SpinBoxValue->selectAll();
+            QTest::keyClicks(Editor->SpinBoxValue, QString::fromLatin1(Case.Typed));
+            Editor->CommitPendingEdit();
+            EXPECT_EQ(Editor->GetValue_New(), Case.Word)
+                << Name << ": " << Case.Typed << " at " << Case.Scale;
+            EXPECT_FALSE(Editor->SpinBoxValue->text().contains(Locale.groupSeparator()))
+                << Name << ": " << Case.Typed;
+        }
+    }
+    QLocale::setDefault(Previous);
 }
 
 TEST(ParamsSpinBoxEditor, MinimumAsDisabledShowsDesabilitado) {
@@ -374,13 +410,20 @@ TEST(ParamsTimeEditor, DecodesByProductAndKeepsWordsThatDoNotDecode) {
     EXPECT_TRUE(Editor->IsAlertShown());
 }
 
-// "--:--" stands over 00:00 inside the edit: choosing 00:00 from it must still change the word.
-TEST(ParamsTimeEditor, MidnightCanBeChosenFromNothingShown) {
+// "--:--" stands over 00:00 inside the edit: Return reads "--:--" back and keeps the word, while 00:00
+// typed is a choice of its own and changes it.
+TEST(ParamsTimeEditor, MidnightCanBeTypedFromNothingShown) {
     auto Editor = MakeEditor<TfraRegTime>();
     TRegistersProperty Property = Description(1500);
     Property.Product = 1;
     Editor->SetValue_Old(Property);
     ASSERT_EQ(Editor->TimeEditValue->text(), QStringLiteral("--:--"));
+    QTest::keyClick(Editor->TimeEditValue, Qt::Key_Return);
+    EXPECT_EQ(Editor->TimeEditValue->text(), QStringLiteral("--:--"));
+    EXPECT_EQ(Editor->GetValue_New(), 1500);
+    EXPECT_FALSE(Editor->IsAlertShown());
+
+    QTest::keyClicks(Editor->TimeEditValue, QStringLiteral("0000"));
     QTest::keyClick(Editor->TimeEditValue, Qt::Key_Return);
     EXPECT_EQ(Editor->TimeEditValue->text(), QStringLiteral("00:00"));
     EXPECT_EQ(Editor->GetValue_New(), 0);
@@ -389,6 +432,25 @@ TEST(ParamsTimeEditor, MidnightCanBeChosenFromNothingShown) {
     Editor->SetValue_Old(Property);
     EXPECT_EQ(Editor->GetValue_New(), 1500);
     EXPECT_FALSE(Editor->IsAlertShown());
+    // A step from "--:--" is a change too.
+    Editor->TimeEditValue->stepBy(1);
+    EXPECT_NE(Editor->GetValue_New(), 1500);
+    EXPECT_TRUE(Editor->IsAlertShown());
+}
+
+// Code 6 stores hour and minute packed in their own bits, both ways.
+TEST(ParamsTimeEditor, Code6ReadsAndWritesPackedTimes) {
+    auto Editor = MakeEditor<TfraRegTime>();
+    TRegistersProperty Property = Description(0x0145);
+    Property.Product = 6;
+    Editor->SetValue_Old(Property);
+    EXPECT_EQ(Editor->edtReadOnly->text(), QStringLiteral("05:05"));
+    EXPECT_EQ(Editor->TimeEditValue->text(), QStringLiteral("05:05"));
+    Editor->TimeEditValue->setTime(QTime(18, 30));
+    EXPECT_EQ(Editor->GetValue_New(), 18 * 64 + 30);
+    Editor->SetValue_New(23 * 64 + 59);
+    EXPECT_EQ(Editor->TimeEditValue->text(), QStringLiteral("23:59"));
+    EXPECT_EQ(Editor->GetValue_New(), 23 * 64 + 59);
 }
 
 TEST(ParamsTimeEditor, TheWheelChangesNothingWithoutFocus) {
@@ -404,11 +466,18 @@ TEST(ParamsDateEditor, DecodesBothLayoutsAndKeepsWordsThatDoNotDecode) {
         std::uint16_t Raw;
         Qt::CheckState Ticked;
         const char* Shown;
-    } Cases[] = {{12, 0x0C19, Qt::Checked, "25/12"},
-                 {12, 0x8C19, Qt::Unchecked, "25/12"},
-                 {1, 0x0391, Qt::Checked, "25/01"},
-                 {12, 0, Qt::PartiallyChecked, "--/--"},
-                 {1, 0, Qt::PartiallyChecked, "--/--"}};
+        const char* Configured;
+    } Cases[] = {{12, 0x0C19, Qt::Checked, "25/12", "25/12"},
+                 {12, 0x8C19, Qt::Unchecked, "25/12", "25/12"},
+                 {1, 0x0391, Qt::Checked, "25/01", "25/01"},
+                 // An unused entry: 01/01 unticked in both cells.
+                 {12, 0, Qt::Unchecked, "01/01", "01/01"},
+                 {1, 0, Qt::Unchecked, "01/01", "01/01"},
+                 // 29/02 is a day like the others, in any year.
+                 {12, 0x021D, Qt::Checked, "29/02", "29/02"},
+                 {1, 0x200 | (29 << 4) | 2, Qt::Checked, "29/02", "29/02"},
+                 {12, 0xFFFF, Qt::PartiallyChecked, "--/--", "65535"},
+                 {1, 0x0D01, Qt::PartiallyChecked, "--/--", "3329"}};
     for (const auto& Case : Cases) {
         auto Editor = MakeEditor<TfraRegDate>();
         TRegistersProperty Property = Description(Case.Raw);
@@ -417,18 +486,117 @@ TEST(ParamsDateEditor, DecodesBothLayoutsAndKeepsWordsThatDoNotDecode) {
         EXPECT_EQ(Editor->DateEditValue->CheckBox->checkState(), Case.Ticked) << Case.Raw;
         EXPECT_EQ(Editor->DateEditValue->DateEdit->text(), QString::fromUtf8(Case.Shown)) << Case.Raw;
         EXPECT_EQ(Editor->dtedtReadOnly->CheckBox->checkState(), Case.Ticked) << Case.Raw;
+        EXPECT_EQ(Editor->dtedtReadOnly->DateEdit->text(), QString::fromUtf8(Case.Configured)) << Case.Raw;
+        EXPECT_EQ(Editor->DateEditValue->CheckBox->isTristate(), Case.Ticked == Qt::PartiallyChecked)
+            << Case.Raw;
         EXPECT_EQ(Editor->GetValue_New(), Case.Raw) << Case.Raw;
         EXPECT_FALSE(Editor->IsAlertShown()) << Case.Raw;
+        // An import of the same word shows it the same way and keeps it.
+        Editor->SetValue_New(Case.Raw);
+        EXPECT_EQ(Editor->GetValue_New(), Case.Raw) << Case.Raw;
     }
+    // Ticking an unused entry uses it on 01/01.
     auto Editor = MakeEditor<TfraRegDate>();
+    // The configured date keeps the unit column's room, clear of the new value.
+    Editor->show();
+    QApplication::processEvents();
+    EXPECT_LE(Editor->dtedtReadOnly->geometry().right() + 1,
+              Editor->lytViewOnly->width() - TfraKeyValueBase::UnitWidth);
     TRegistersProperty Property = Description(0);
     Property.Product = 12;
     Editor->SetValue_Old(Property);
-    EXPECT_EQ(Editor->dtedtReadOnly->DateEdit->text(), QStringLiteral("0"));
     Editor->DateEditValue->CheckBox->click();
-    Editor->DateEditValue->DateEdit->setDate(QDate(QDate::currentDate().year(), 11, 2));
+    EXPECT_EQ(Editor->GetValue_New(), 0x0101);
+    EXPECT_TRUE(Editor->IsAlertShown());
+    // From "--/--" the tick and then a date are the user's.
+    Property.Value = 0xFFFF;
+    Editor->SetValue_Old(Property);
+    Editor->DateEditValue->CheckBox->click();
+    Editor->DateEditValue->DateEdit->setDate(QDate(Editor->DateEditValue->DateEdit->date().year(), 11, 2));
     EXPECT_EQ(Editor->GetValue_New(), 0x0B02);
     EXPECT_TRUE(Editor->IsAlertShown());
+    // Stepping the day from an unused entry is an edit.
+    Property.Value = 0;
+    Editor->SetValue_Old(Property);
+    Editor->DateEditValue->DateEdit->stepBy(1);
+    EXPECT_EQ(Editor->GetValue_New(), 0x8102);
+}
+
+// -------------------------------------------------------------------------------------------------------
+// A word an editor cannot show as it is stays the word until the user changes the value: focus, modifier
+// keys, Tab, Escape and Return are no change.
+
+struct TUnshownCase {
+    const char* Name;
+    std::function<std::unique_ptr<TfraKeyValueBase>()> Make;
+    TRegistersProperty Property;
+    // An imported word keeps it too (a file value outside a spin box's limits is the import's business).
+    bool AlsoFromFile = true;
+};
+
+template <class TEditor> std::function<std::unique_ptr<TfraKeyValueBase>()> Maker() {
+    return [] { return std::unique_ptr<TfraKeyValueBase>(MakeEditor<TEditor>().release()); };
+}
+
+TRegistersProperty Described(std::uint16_t Value, TProductCode Product, std::uint16_t Min = 0,
+                             std::uint16_t Max = 0xFFFF, QStringList List = {}) {
+    TRegistersProperty Property = Description(Value, Min, Max);
+    Property.Product = Product;
+    Property.Input_Register_List = std::move(List);
+    return Property;
+}
+
+const TUnshownCase UnshownCases[] = {
+    {"spin box above its limits", Maker<TfraRegSpinBox>(), Described(200, 1, 10, 100), false},
+    {"combo outside its list", Maker<TfraRegCombo>(), Described(7, 1, 0, 0xFFFF, {"Um", "Dois"})},
+    {"switch neither on nor off", Maker<TfraRegSwitch>(), Described(2, 1)},
+    {"time of 65535 in minutes", Maker<TfraRegTime>(), Described(0xFFFF, 1)},
+    {"time of 1440 in minutes", Maker<TfraRegTime>(), Described(1440, 12)},
+    {"time of 65535 packed", Maker<TfraRegTime>(), Described(0xFFFF, 6)},
+    {"date of 65535, layout A", Maker<TfraRegDate>(), Described(0xFFFF, 12)},
+    {"date of 65535, layout B", Maker<TfraRegDate>(), Described(0xFFFF, 1)},
+    {"unused date, layout A", Maker<TfraRegDate>(), Described(0, 15)},
+    {"unused date, layout B", Maker<TfraRegDate>(), Described(0, 1)},
+};
+
+TEST(ParamsEditorsUnshownWord, NoKeyButAnEditChangesIt) {
+    const Qt::Key Keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Shift,  Qt::Key_Control, Qt::Key_Alt,
+                            Qt::Key_Meta, Qt::Key_Escape,  Qt::Key_Return, Qt::Key_Enter};
+    for (const TUnshownCase& Case : UnshownCases) {
+        for (const bool FromFile : {false, true}) {
+            if (FromFile && !Case.AlsoFromFile)
+                continue;
+            const auto Row = Case.Make();
+            auto* Editor = dynamic_cast<IRegisters*>(Row.get());
+            ASSERT_NE(Editor, nullptr);
+            Row->show();
+            Row->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Row.get()));
+            TRegistersProperty Property = Case.Property;
+            const std::uint16_t Word = Property.Value;
+            if (FromFile)
+                Property.Value = 0x1234;
+            Editor->SetValue_Old(Property);
+            if (FromFile)
+                Editor->SetValue_New(Word);
+            const bool Alert = Row->IsAlertShown();
+            // Every control of the new-value cell in turn takes the focus, hears every key and loses it.
+            for (QWidget* Control : Row->lytValue->findChildren<QWidget*>()) {
+                if (Control->focusPolicy() == Qt::NoFocus || !Control->isVisible())
+                    continue;
+                Control->setFocus();
+                for (const Qt::Key Key : Keys) {
+                    QTest::keyClick(Control, Key);
+                    QTest::keyClick(Control, Key, Qt::ShiftModifier | Qt::ControlModifier);
+                }
+                Control->clearFocus();
+                QApplication::processEvents();
+            }
+            Row->setFocus();
+            EXPECT_EQ(Editor->GetValue_New(), Word) << Case.Name << (FromFile ? ", from a file" : "");
+            EXPECT_EQ(Row->IsAlertShown(), Alert) << Case.Name << (FromFile ? ", from a file" : "");
+        }
+    }
 }
 
 class TfraGroupOfFour : public TfraGroupBase {

@@ -17,12 +17,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -374,10 +379,10 @@ TFixtureController LoadController(const char* Name) {
 }
 
 const char* const Fixtures[] = {
-    "q71jax.txt",         "q71jax_11.txt",        "q71jaxe.txt",         "q71jaxe_115.txt",
-    "q71jaxe_ext.txt",    "q71jaxe_ext_117.txt",  "q71jaxe_ext_118.txt", "q71mirk_params.txt",
-    "q71mirk300_ext.txt", "q71mirk300_vanta.txt", "q71vanta.txt",        "orvane200_2.txt",
-    "orvane200.txt",      "orvane_zuvix.txt",
+    "q71jax.txt",         "q71jax_11.txt",       "q71jaxe.txt",          "q71jaxe_115.txt",
+    "q71jaxe_ext.txt",    "q71jaxe_ext_117.txt", "q71jaxe_ext_118.txt",  "q71jaxe_quor.txt",
+    "q71mirk_params.txt", "q71mirk300_ext.txt",  "q71mirk300_vanta.txt", "q71vanta.txt",
+    "orvane200_2.txt",    "orvane200.txt",       "orvane_zuvix.txt",
 };
 
 class ParamsFixture : public ::testing::TestWithParam<const char*> {};
@@ -407,12 +412,9 @@ TEST_P(ParamsFixture, HoldsValuesAControllerSends) {
         } else if (qobject_cast<TfraRegSwitch*>(Editor)) {
             EXPECT_TRUE(SwitchOfRaw(Value).has_value()) << Trace;
         } else if (qobject_cast<TfraRegTime*>(Editor)) {
-            EXPECT_TRUE(DecodeTime(Value, TimeLayoutOf(ParamsPageConstantOf(ModelOf(Controller.Code).Page))))
-                << Trace;
+            EXPECT_TRUE(DecodeTime(Value, TimeLayoutOf(Controller.Code))) << Trace;
         } else if (qobject_cast<TfraRegDate*>(Editor)) {
-            EXPECT_TRUE(
-                DecodeDate(Value, DateLayoutOf(ParamsPageConstantOf(ModelOf(Controller.Code).Page)), Year))
-                << Trace;
+            EXPECT_TRUE(DecodeDate(Value, DateLayoutOf(Controller.Code), Year)) << Trace;
         }
     }
     std::vector<std::uint16_t> Sent;
@@ -461,6 +463,170 @@ TEST_P(ParamsCaptions, AreNeverCutOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, ParamsCaptions, ::testing::ValuesIn(PageRows));
+
+// -------------------------------------------------------------------------------------------------------
+// The technician clicks into the first field and walks the whole page with Tab and Shift+Tab, pressing
+// the modifier keys, Escape and Return on the way and typing nothing, then sends: every word sent is the
+// word read, the words the editors cannot show (above every limit, outside every list, no time, no
+// date, an unused holiday) among them.
+
+struct TWalkCase {
+    TProductCode Code;
+    std::uint16_t Fill; // every parameter holds it
+};
+
+void PrintTo(const TWalkCase& Case, std::ostream* Out) {
+    *Out << "product code " << Case.Code << ", every word " << Case.Fill;
+}
+
+class ParamsPageWalk : public ::testing::TestWithParam<TWalkCase> {};
+
+TEST_P(ParamsPageWalk, SendsTheWordsRead) {
+    const TWalkCase& Case = GetParam();
+    constexpr std::size_t BlockLength = 125;
+    const auto Page = MakePage(Case.Code, true);
+    ASSERT_TRUE(Page);
+    const TWords Values(BlockLength, Case.Fill);
+    Read(*Page, Values, TWords(BlockLength, 0), TWords(BlockLength, 100));
+    for (TfraGroupBase* Group : Page->Groups())
+        Group->SetHasValidPassword(true);
+    Page->resize(1100, 700);
+    Page->show();
+    Page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+
+    QSet<const TfraKeyValueBase*> Visited;
+    QWidget* First = nullptr;
+    for (TfraKeyValueBase* Row : Page->findChildren<TfraKeyValueBase*>()) {
+        for (QWidget* Control : Row->lytValue->findChildren<QWidget*>()) {
+            if (First == nullptr && Control->isVisible() && Control->isEnabled() &&
+                Control->focusPolicy() != Qt::NoFocus)
+                First = Control;
+        }
+    }
+    ASSERT_NE(First, nullptr);
+    First->setFocus();
+    // Round the whole focus chain, back to the first field.
+    for (int Step = 0; Step < 3000; ++Step) {
+        QWidget* Focus = QApplication::focusWidget();
+        ASSERT_NE(Focus, nullptr);
+        if (Step > 20 && Focus == First)
+            break;
+        for (QWidget* At = Focus; At != nullptr; At = At->parentWidget()) {
+            if (auto* Row = qobject_cast<TfraKeyValueBase*>(At))
+                Visited.insert(Row);
+        }
+        for (const Qt::Key Key :
+             {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(Focus, Key);
+        QTest::keyClick(Focus, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
+        // Now and then a step back.
+        QTest::keyClick(Focus, Step % 20 == 19 ? Qt::Key_Backtab : Qt::Key_Tab);
+    }
+    // The walk went through the page: every row the user can edit took the focus.
+    for (const TfraKeyValueBase* Row : Page->findChildren<TfraKeyValueBase*>()) {
+        if (Row->isVisibleTo(Page.get()) && Row->isEnabled() && Row->IsValueEnabled()) {
+            EXPECT_TRUE(Visited.contains(Row)) << Row->objectName().toStdString();
+        }
+    }
+
+    std::vector<std::uint16_t> Sent;
+    Page->SetOnUploadClick([&] { Sent = Page->RegValuesSentList(); });
+    Page->btnUploadParameterizationClick();
+    EXPECT_EQ(Sent, Values);
+}
+
+const TWalkCase WalkCases[] = {
+    {1, 0xFFFF},   {1, 0},       {1, 1440},   {6, 0xFFFF},  {6, 0},      {6, 541},      {12, 0xFFFF},
+    {12, 0},       {12, 541},    {12, 1440},  {15, 0xFFFF}, {15, 0},     {302, 0xFFFF}, {302, 0},
+    {302, 0x8D01}, {10, 0xFFFF}, {5, 0xFFFF}, {13, 0xFFFF}, {9, 0xFFFF},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfEditor, ParamsPageWalk, ::testing::ValuesIn(WalkCases));
+
+// Code 6 shares code 12's page but packs its times (hour in bits 6 to 10, minute in bits 0 to 5): the
+// page reads and writes them packed, code 12 as minutes since midnight.
+TEST(ParamsModelPages, Code6ReadsAndWritesPackedTimes) {
+    const struct {
+        TProductCode Code;
+        const char* Fixture;
+        const char* Shown;
+        std::uint16_t HourLater;
+    } Cases[] = {{PC_Q71JAXE_QUOR, "q71jaxe_quor.txt", "05:05", 6 * 64 + 5},
+                 {PC_Q71JAXE, "q71jaxe.txt", "05:25", 6 * 60 + 25}};
+    for (const auto& Case : Cases) {
+        const TFixtureController Controller = LoadController(Case.Fixture);
+        ASSERT_EQ(Controller.Code, Case.Code);
+        const auto Page = MakePage(Case.Code, false);
+        ASSERT_TRUE(Page);
+        TWords Values = Controller.Values;
+        Values[69] = 0x0145; // "Horário de partida" of the periodic start
+        Read(*Page, Values, Controller.Minimums, Controller.Maximums);
+        auto* Start = Page->findChild<TfraRegTime*>(RegisterEditorName(70));
+        ASSERT_NE(Start, nullptr);
+        EXPECT_EQ(Start->edtReadOnly->text(), QString::fromLatin1(Case.Shown)) << Case.Code;
+        EXPECT_EQ(Start->TimeEditValue->text(), QString::fromLatin1(Case.Shown)) << Case.Code;
+
+        Page->show();
+        Page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+        Start->TimeEditValue->setFocus();
+        // An hour later.
+        QTest::keyClick(Start->TimeEditValue, Qt::Key_Home);
+        QTest::keyClick(Start->TimeEditValue, Qt::Key_Up);
+        EXPECT_EQ(Start->TimeEditValue->text(),
+                  QString::fromLatin1(Case.Shown).replace(1, 1, QLatin1Char('6')));
+        QTest::keyClick(Start->TimeEditValue, Qt::Key_Return);
+        std::vector<std::uint16_t> Sent;
+        Page->SetOnUploadClick([&] { Sent = Page->RegValuesSentList(); });
+        Page->btnUploadParameterizationClick();
+        ASSERT_EQ(Sent.size(), Values.size()) << Case.Code;
+        Values[69] = Case.HourLater;
+        EXPECT_EQ(Sent, Values) << Case.Code;
+    }
+}
+
+// Options that differ only at their end ("Contato normalmente fechado (NF)", "... aberto (NA)") are read
+// whole in their combo, whichever is chosen, and under the pointer.
+class ParamsCombos : public ::testing::TestWithParam<TPageRow> {};
+
+TEST_P(ParamsCombos, ShowTheirLongestOptionWhole) {
+    const TPageRow& Row = GetParam();
+    const auto Page = MakePage(Row.Code, Row.Extended);
+    ASSERT_TRUE(Page);
+    Read(*Page, TWords(Row.BlockLength, 1));
+    Page->show();
+    for (const int Width : {1100, 640}) {
+        Page->resize(Width, 700);
+        QApplication::processEvents();
+        for (TfraRegCombo* Editor : Page->findChildren<TfraRegCombo*>()) {
+            QComboBox* Combo = Editor->cmbValue;
+            if (!Combo->isVisibleTo(Page.get()) || Combo->count() == 0)
+                continue;
+            int Longest = 0;
+            for (int I = 1; I < Combo->count(); ++I) {
+                if (Combo->itemText(I).size() > Combo->itemText(Longest).size())
+                    Longest = I;
+            }
+            Combo->setCurrentIndex(Longest);
+            QApplication::processEvents();
+            const QString Text = Combo->currentText();
+            const std::string Trace = Editor->objectName().toStdString() + " \"" + Text.toStdString() +
+                                      "\" at " + std::to_string(Width);
+            QStyleOptionComboBox Option;
+            Option.initFrom(Combo);
+            Option.currentText = Text;
+            const QRect Field = Combo->style()->subControlRect(QStyle::CC_ComboBox, &Option,
+                                                               QStyle::SC_ComboBoxEditField, Combo);
+            EXPECT_GE(Field.width(), Combo->fontMetrics().horizontalAdvance(Text)) << Trace;
+            EXPECT_EQ(Combo->toolTip(), Text) << Trace;
+            // The combo stays inside its row.
+            EXPECT_LE(Combo->mapTo(Editor, Combo->rect().topRight()).x(), Editor->width()) << Trace;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, ParamsCombos, ::testing::ValuesIn(PageRows));
 
 TEST(ParamsModelPages, OnlyServedCodesGetAPage) {
     for (TProductCode Code : {0, 2, 3, 4, 8, 16, 301}) {

@@ -69,7 +69,7 @@ void PrintTo(const TPageCase& Case, std::ostream* Out) {
 
 class ParamsPageDescriptions : public ::testing::TestWithParam<TPageCase> {};
 
-TEST_P(ParamsPageDescriptions, DescribeEveryParameterOnceForThePageConstant) {
+TEST_P(ParamsPageDescriptions, DescribeEveryParameterOnceForTheControllerCode) {
     const auto [Code, Extended] = GetParam();
     const TParamsPageKind Kind = ModelOf(Code).Page;
     ASSERT_LE(TableEnd(PagePropertiesOf(Kind)), static_cast<int>(BlockLength));
@@ -83,8 +83,9 @@ TEST_P(ParamsPageDescriptions, DescribeEveryParameterOnceForThePageConstant) {
         const TRegistersProperty& Property = Properties[Position];
         SCOPED_TRACE(testing::Message() << "parameter " << Position + 1);
         EXPECT_EQ(Property.ID, Position + 1);
-        // Codes that share a page (7 and 11, 6, 14) are described for the page's constant.
-        EXPECT_EQ(Property.Product, ParamsPageConstantOf(Kind));
+        // Codes that share a page (7 and 11, 6, 14) are described for their own code: their times and
+        // dates are stored as the controller stores them.
+        EXPECT_EQ(Property.Product, Code);
         EXPECT_GT(Property.Scale, 0.0);
         EXPECT_GT(Property.Increment, 0.0);
         if (Property.List_Index_Start != 0) {
@@ -136,20 +137,18 @@ INSTANTIATE_TEST_SUITE_P(EveryServedCode, ParamsPageDescriptions, ::testing::Val
                                     (Info.param.Extended ? "Extended" : "Plain");
                          });
 
-// The shell gives the page the controller's own code after the first status answer. A code-6
-// controller's descriptions are still built for code 12, also when its block only reaches a
-// parameter on a later read, so its time words read as minutes since midnight.
-TEST(ParamsPageDescriptions6, KeepThePageConstantWhenBuiltAfterTheControllerCode) {
+// A code-6 controller stores its times packed, unlike code 12 whose page it shares: its descriptions
+// carry code 6 from the page's creation, also when its block only reaches a parameter on a later read.
+TEST(ParamsPageDescriptions6, CarryTheControllerCodeFromTheStart) {
     const auto Page = ReadPage(PC_Q71JAXE_QUOR, false, TWords{});
     ASSERT_TRUE(Page);
-    Page->SetProduct_ID(PC_Q71JAXE_QUOR);
+    EXPECT_EQ(Page->Product_ID(), PC_Q71JAXE_QUOR);
     Page->SetRegMaxList(TWords(80, 0xFFFF));
     Page->SetRegMinList(TWords(80, 0));
     Page->SetRegValuesList(TWords(80, 0));
     ASSERT_EQ(Page->RegPropertyList().size(), 80u);
-    EXPECT_EQ(Page->RegPropertyList()[72].Product, PC_Q71JAXE);
-    EXPECT_EQ(TimeLayoutOf(Page->RegPropertyList()[72].Product), TTimeLayout::MinutesSinceMidnight);
-    EXPECT_EQ(Page->Product_ID(), PC_Q71JAXE_QUOR);
+    EXPECT_EQ(Page->RegPropertyList()[72].Product, PC_Q71JAXE_QUOR);
+    EXPECT_EQ(TimeLayoutOf(Page->RegPropertyList()[72].Product), TTimeLayout::Packed);
 }
 
 QJsonObject Dump(const QStringList& Arguments, QByteArray* Raw = nullptr) {
