@@ -83,8 +83,8 @@ TEST(StatusshotReplay, FeedsTheScreenAsTheShellDoesWithTheScriptOnItsClock) {
 
 TEST(StatusshotReplay, RefusesAControllerTheProgramDoesNotServe) {
     TReplay replay(Image("19001: 8\n"), std::nullopt);
-    EXPECT_FALSE(replay.Run(
-        3000, [](auto&&...) { return std::unique_ptr<IStatusScreen>(); }, nullptr));
+    const auto noScreen = [](auto&&...) { return std::unique_ptr<IStatusScreen>(); };
+    EXPECT_FALSE(replay.Run(3000, noScreen, nullptr));
     EXPECT_EQ(replay.Error(), QStringLiteral("product code 8 is not served"));
 }
 
