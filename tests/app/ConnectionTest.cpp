@@ -75,6 +75,30 @@ struct ConnectionCore : ::testing::Test {
     }
 };
 
+// --- The clock
+
+// A loop that never lets the clock move fails its test at once instead of spinning until it is killed.
+TEST(ManualSchedulerDeathTest, ATaskOrTimerThatRepeatsWithoutDelayEndsTheTest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TManualScheduler clock;
+            std::unique_ptr<IShellTimer> timer;
+            timer = clock.NewTimer([&] { timer->Start(0); });
+            timer->Start(0);
+            clock.RunFor(1000);
+        },
+        "steps at");
+    EXPECT_DEATH(
+        {
+            TManualScheduler clock;
+            std::function<void()> again = [&] { clock.Post(again); };
+            clock.Post(again);
+            clock.RunFor(1000);
+        },
+        "steps at");
+}
+
 // --- The sequence of a connection
 
 struct ModelCase {
