@@ -588,6 +588,14 @@ std::string StrayName(const ::testing::TestParamInfo<StrayCase>& info) {
     return info.param.name;
 }
 
+// A read's answer of Count registers, each holding 1.
+std::vector<std::uint8_t> ReadAnswerOf(int Count) {
+    std::vector<std::uint8_t> frame{1, 3, static_cast<std::uint8_t>(2 * Count)};
+    for (int i = 0; i < Count; ++i)
+        frame.insert(frame.end(), {0, 1});
+    return TFakeController::WithCRC(std::move(frame));
+}
+
 class StrayAnswerToACommand : public ConnectionCore, public ::testing::WithParamInterface<StrayCase> {};
 
 TEST_P(StrayAnswerToACommand, DoesNotEndTheCommandOnTheLine) {
@@ -611,20 +619,15 @@ TEST_P(StrayAnswerToACommand, DoesNotEndTheCommandOnTheLine) {
 }
 
 // The command is DC_AUTO, the value 1 written to 19108 (0x4AA4).
-INSTANTIATE_TEST_SUITE_P(
-    Answers, StrayAnswerToACommand,
-    ::testing::Values(StrayCase{"status_read_answer", TFakeController::WithCRC([] {
-                                    std::vector<std::uint8_t> frame{1, 3, 60};
-                                    for (int i = 0; i < 30; ++i)
-                                        frame.insert(frame.end(), {0, 1});
-                                    return frame;
-                                }())},
-                      // As long as the command's value: only the kind tells it apart.
-                      StrayCase{"one_register_read_answer", TFakeController::WithCRC({1, 3, 2, 0, 1})},
-                      StrayCase{"echo_of_a_lower_value", TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 0})},
-                      StrayCase{"echo_of_a_higher_value",
-                                TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 2})}),
-    StrayName);
+INSTANTIATE_TEST_SUITE_P(Answers, StrayAnswerToACommand,
+                         ::testing::Values(StrayCase{"status_read_answer", ReadAnswerOf(30)},
+                                           // As long as the command's value: only the kind tells it apart.
+                                           StrayCase{"one_register_read_answer", ReadAnswerOf(1)},
+                                           StrayCase{"echo_of_a_lower_value",
+                                                     TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 0})},
+                                           StrayCase{"echo_of_a_higher_value",
+                                                     TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 2})}),
+                         StrayName);
 
 class StrayAnswerToARead : public ConnectionCore, public ::testing::WithParamInterface<StrayCase> {};
 
@@ -644,12 +647,7 @@ TEST_P(StrayAnswerToARead, DoesNotEndTheRead) {
 INSTANTIATE_TEST_SUITE_P(Answers, StrayAnswerToARead,
                          ::testing::Values(StrayCase{"write_echo",
                                                      TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 1})},
-                                           StrayCase{"one_register_short", TFakeController::WithCRC([] {
-                                                         std::vector<std::uint8_t> frame{1, 3, 58};
-                                                         for (int i = 0; i < 29; ++i)
-                                                             frame.insert(frame.end(), {0, 1});
-                                                         return frame;
-                                                     }())}),
+                                           StrayCase{"one_register_short", ReadAnswerOf(29)}),
                          StrayName);
 
 // The clock write, six registers from 901 (0x0385), echoed with another count.
