@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,30 @@ struct ConnectionCore : ::testing::Test {
                 controller.Image.begin() + static_cast<std::ptrdiff_t>(start + count)};
     }
 };
+
+// --- The clock
+
+// A loop that never lets the clock move fails its test at once instead of spinning until it is killed.
+TEST(ManualSchedulerDeathTest, ATaskOrTimerThatRepeatsWithoutDelayEndsTheTest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TManualScheduler clock;
+            std::unique_ptr<IShellTimer> timer;
+            timer = clock.NewTimer([&] { timer->Start(0); });
+            timer->Start(0);
+            clock.RunFor(1000);
+        },
+        "steps at");
+    EXPECT_DEATH(
+        {
+            TManualScheduler clock;
+            std::function<void()> again = [&] { clock.Post(again); };
+            clock.Post(again);
+            clock.RunFor(1000);
+        },
+        "steps at");
+}
 
 // --- The sequence of a connection
 
@@ -642,6 +667,20 @@ TEST_F(ConnectionCore, SixStatusBlocksWithAnUnknownProductCodeEndTheConnectionNa
     EXPECT_FALSE(connection.IsConnected());
 }
 
+TEST_F(ConnectionCore, AScreenThatFailsOnEveryAnswerEndsTheConnectionAfterSix) {
+    ConnectAndSettle();
+    int failed = 0;
+    connection.OnStatus = [&](const auto&, const auto&, const auto&) {
+        ++failed;
+        throw std::runtime_error("the screen cannot show this block");
+    };
+    clock.RunFor(10000);
+    EXPECT_EQ(failed, 6);
+    EXPECT_FALSE(connection.IsConnected());
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(messages.size(), 1U);
+}
+
 TEST_F(ConnectionCore, ALostAnswerToTheReReadIsAskedAgain) {
     int valueReads = 0;
     controller.Rule = [&](const Request& r, std::size_t) {
@@ -686,14 +725,37 @@ TEST_P(RefusedReads, CountTowardSixFailuresAndEndWithAMessageNamingTheAddress) {
 INSTANTIATE_TEST_SUITE_P(Blocks, RefusedReads,
                          ::testing::Values(RefusalCase{20401, 0}, RefusalCase{19001, 8}));
 
-TEST_F(ConnectionCore, AnAnswerOfAnotherFunctionDoesNotEndTheRequestOnTheLine) {
+// Answers that do not match the request on the line: each is noise, however close it comes.
+struct StrayCase {
+    const char* name;
+    std::vector<std::uint8_t> frame;
+};
+
+void PrintTo(const StrayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string StrayName(const ::testing::TestParamInfo<StrayCase>& info) {
+    return info.param.name;
+}
+
+// A read's answer of Count registers, each holding 1.
+std::vector<std::uint8_t> ReadAnswerOf(int Count) {
+    std::vector<std::uint8_t> frame{1, 3, static_cast<std::uint8_t>(2 * Count)};
+    for (int i = 0; i < Count; ++i)
+        frame.insert(frame.end(), {0, 1});
+    return TFakeController::WithCRC(std::move(frame));
+}
+
+class StrayAnswerToACommand : public ConnectionCore, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(StrayAnswerToACommand, DoesNotEndTheCommandOnTheLine) {
     ConnectAndSettle();
     connection.SetPollingPaused(true);
     clock.RunFor(500);
-    // The command is answered with a status read's answer: noise, not its echo.
-    const std::vector<std::uint8_t> stray = controller.AnswerTo({0, 3, 19001, 30, {}});
     controller.Rule = [&](const Request& r, std::size_t) {
-        return r.Function == 6 && r.CountOrValue == DC_AUTO ? Reply{Reply::Raw, 20, 2, stray} : Reply{};
+        return r.Function == 6 && r.CountOrValue == DC_AUTO ? Reply{Reply::Raw, 20, 2, GetParam().frame}
+                                                            : Reply{};
     };
     const std::size_t before = controller.Requests.size();
     connection.SendCommand(DC_AUTO);
@@ -707,10 +769,23 @@ TEST_F(ConnectionCore, AnAnswerOfAnotherFunctionDoesNotEndTheRequestOnTheLine) {
     EXPECT_EQ(statusUpdates, 1) << "the stray block was not filed as a status answer";
 }
 
-TEST_F(ConnectionCore, AWriteEchoDoesNotEndARead) {
+// The command is DC_AUTO, the value 1 written to 19108 (0x4AA4).
+INSTANTIATE_TEST_SUITE_P(Answers, StrayAnswerToACommand,
+                         ::testing::Values(StrayCase{"status_read_answer", ReadAnswerOf(30)},
+                                           // As long as the command's value: only the kind tells it apart.
+                                           StrayCase{"one_register_read_answer", ReadAnswerOf(1)},
+                                           StrayCase{"echo_of_a_lower_value",
+                                                     TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 0})},
+                                           StrayCase{"echo_of_a_higher_value",
+                                                     TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 2})}),
+                         StrayName);
+
+class StrayAnswerToARead : public ConnectionCore, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(StrayAnswerToARead, DoesNotEndTheRead) {
     controller.Rule = [&](const Request& r, std::size_t index) {
         if (r.Start == 19001 && index == 1)
-            return Reply{Reply::Raw, 20, 2, TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 1})};
+            return Reply{Reply::Raw, 20, 2, GetParam().frame};
         return Reply{};
     };
     ConnectAndSettle();
@@ -718,6 +793,37 @@ TEST_F(ConnectionCore, AWriteEchoDoesNotEndARead) {
     EXPECT_EQ(LogFrom(2).front(), "3 19001 30") << "the status read was asked again";
     EXPECT_TRUE(messages.empty());
 }
+
+// The read is the status block, 30 registers from 19001.
+INSTANTIATE_TEST_SUITE_P(Answers, StrayAnswerToARead,
+                         ::testing::Values(StrayCase{"write_echo",
+                                                     TFakeController::WithCRC({1, 6, 0x4A, 0xA4, 0, 1})},
+                                           StrayCase{"one_register_short", ReadAnswerOf(29)}),
+                         StrayName);
+
+// The clock write, six registers from 901 (0x0385), echoed with another count.
+class StrayEchoOfTheClockWrite : public ConnectionCore, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(StrayEchoOfTheClockWrite, IsNotTakenForItsConfirmation) {
+    ConnectAndSettle();
+    connection.SetPollingPaused(true);
+    clock.RunFor(500);
+    controller.Rule = [&](const Request& r, std::size_t) {
+        return r.Function == 16 ? Reply{Reply::Raw, 20, 2, GetParam().frame} : Reply{};
+    };
+    connection.SendDateTime();
+    clock.RunFor(100);
+    EXPECT_EQ(connection.CommunicationAttempts(), 1);
+    clock.RunFor(3000);
+    EXPECT_EQ(messages, std::vector<QString>{ShellTexts::WriteNotConfirmed});
+    EXPECT_EQ(controller.Log().back(), "3 301 99") << "the re-read settles whether it landed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StrayEchoOfTheClockWrite,
+    ::testing::Values(StrayCase{"one_register_fewer", TFakeController::WithCRC({1, 16, 0x03, 0x85, 0, 5})},
+                      StrayCase{"one_register_more", TFakeController::WithCRC({1, 16, 0x03, 0x85, 0, 7})}),
+    StrayName);
 
 TEST_F(ConnectionCore, ALineThatNeverFallsQuietEndsTheConnectionAsSilenceDoes) {
     ConnectAndSettle();

@@ -17,9 +17,10 @@ public:
     };
 
     TMessageCapture() {
-        FPrevious = SetShowMessageHook([this](QWidget* parent, const QString& text) {
+        const auto keep = [this](QWidget* parent, const QString& text) {
             Messages.push_back({parent, text});
-        });
+        };
+        FPrevious = SetShowMessageHook(keep);
     }
     ~TMessageCapture() { SetShowMessageHook(FPrevious); }
     TMessageCapture(const TMessageCapture&) = delete;

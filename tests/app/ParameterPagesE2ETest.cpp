@@ -256,7 +256,29 @@ TEST_P(ParameterPages, EditSendReadBackSaveAndImport) {
     QFile saved(savePath + QLatin1Char('.') + type.Extension);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
     const QByteArray bytes = saved.readAll();
-    EXPECT_EQ(bytes, BuildParamsFile(controller.version, controller.code, page->Serial_Number(), expected));
+    // The file layout written out here: the header words (product code and serial; the mark 0xAAAA, the
+    // product code and the firmware date; or none), then the parameters, every word low byte first.
+    QByteArray layout;
+    const auto put = [&](std::uint16_t word) {
+        layout.append(static_cast<char>(word & 0xFF));
+        layout.append(static_cast<char>(word >> 8));
+    };
+    switch (ParamsFileHeaderOf(controller.version)) {
+    case TParamsFileHeader::Short:
+        put(controller.code);
+        put(page->Serial_Number());
+        break;
+    case TParamsFileHeader::Extended:
+        put(0xAAAA);
+        put(controller.code);
+        put(controller.version.GetRegister(2));
+        break;
+    case TParamsFileHeader::None:
+        break;
+    }
+    for (const std::uint16_t word : expected)
+        put(word);
+    EXPECT_EQ(bytes, layout);
     EXPECT_EQ(ReadParamsFile(bytes, controller.version, controller.code, expected.size()), expected);
 
     // Changed again, then the file imported: every editor takes its word back; nothing is sent.

@@ -67,8 +67,7 @@ QString SimulatorHarness::LogPath() const {
 bool SimulatorHarness::StartPair() {
     const QString controllerEnd = FDir->filePath(QStringLiteral("controller"));
     const QString programEnd = FDir->filePath(QStringLiteral("program"));
-    QFile::remove(controllerEnd);
-    QFile::remove(programEnd);
+    RemoveLinks();
     EndWithTheTest(FSocat);
     FSocat.setReadChannel(QProcess::StandardError);
     FSocat.start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"),
@@ -121,25 +120,36 @@ bool SimulatorHarness::Start(const QString& fixture, const QStringList& options)
     return WaitForServing(1);
 }
 
-void SimulatorHarness::Stop() {
-    // SIGTERM first: the simulator and socat clean up after themselves when asked.
-    for (QProcess* process : {&FSimulator, &FSocat}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(3000)) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
+// SIGTERM first: the simulator and socat clean up after themselves when asked.
+void SimulatorHarness::EndProcess(QProcess& Process) {
+    if (Process.state() == QProcess::NotRunning)
+        return;
+    Process.terminate();
+    if (!Process.waitForFinished(3000)) {
+        Process.kill();
+        Process.waitForFinished(3000);
     }
+}
+
+// The links go before the pair ends: a link left behind names a pty number the system hands to the
+// next pair opened, often another test's, and the simulator opens whatever its link names.
+void SimulatorHarness::RemoveLinks() {
+    if (!FDir)
+        return;
+    QFile::remove(FDir->filePath(QStringLiteral("controller")));
+    QFile::remove(FDir->filePath(QStringLiteral("program")));
+}
+
+void SimulatorHarness::Stop() {
+    RemoveLinks();
+    EndProcess(FSimulator);
+    EndProcess(FSocat);
     FProgramPort.clear();
 }
 
 void SimulatorHarness::Unplug() {
-    if (FSocat.state() == QProcess::NotRunning)
-        return;
-    FSocat.kill();
-    FSocat.waitForFinished(3000);
+    RemoveLinks();
+    EndProcess(FSocat);
     FProgramPort.clear();
 }
 

@@ -46,9 +46,10 @@ public:
     std::vector<Request> Requests() const;
 
     // Ends the pty pair, as when the serial adapter is pulled out; the simulator waits for its line.
+    // The links go first, so the simulator can never reopen a pty another test's pair has been given.
     void Unplug();
-    // A new pair at the same paths (the program's end gets a new device path); returns once the
-    // simulator serves it again, with its registers as they were.
+    // A new pair at the same paths in this harness's own folder (the program's end gets a new device
+    // path); returns once the simulator serves it again, with its registers as they were.
     bool Replug();
 
     static QString FixturePath(const QString& fixture);
@@ -60,6 +61,8 @@ public:
 private:
     bool StartPair();
     bool WaitForServing(int servingLines);
+    void RemoveLinks();
+    static void EndProcess(QProcess& Process);
 
     std::unique_ptr<QTemporaryDir> FDir;
     QProcess FSocat;

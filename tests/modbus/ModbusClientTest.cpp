@@ -204,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"unknown_function", WithCRC({0x01, 0x04, 0x02, 0x00, 0x01}), "no answer"},
         FrameCase{"write_echo_too_short", WithCRC({0x01, 0x06}), "no answer"},
         FrameCase{"exception_too_short", WithCRC({0x01, 0x86}), "no answer"},
-        FrameCase{"byte_count_beyond_frame", WithCRC({0x01, 0x03, 0x3C, 0x00, 0x01}), "no answer"}),
+        FrameCase{"byte_count_beyond_frame", WithCRC({0x01, 0x03, 0x3C, 0x00, 0x01}), "no answer"},
+        // One and two bytes more than the frame holds once its CRC is counted.
+        FrameCase{"byte_count_one_over", WithCRC({0x01, 0x03, 0x03, 0x00, 0x05}), "no answer"},
+        FrameCase{"byte_count_two_over", WithCRC({0x01, 0x03, 0x04, 0x00, 0x05}), "no answer"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ClientFixture, MissingAnswerIsReportedOnceAfterOneSecond) {
@@ -365,14 +368,36 @@ TEST(ModbusClientWatcher, HandsFrameEndAndMissingAnswerToTheOwnerThread) {
 }
 
 TEST(ModbusClientWatcher, DestroysWhileAFrameEndIsPending) {
-    for (int i = 0; i < 20; ++i) {
+    int reports = 0;
+    // Four bytes whose check fails, and no silence to wait for: the frame end is due at once.
+    const auto withPendingFrameEnd = [&] {
         auto client = std::make_unique<TZelkModbusClient>();
         client->SetTimeOutInMiliSeconds(0);
-        client->PutRxData(0x01);
+        client->OnNoAnswer = [&](TZelkModbusClient*) { ++reports; };
+        for (auto b : Bytes{0x01, 0x03, 0x00, 0x00})
+            client->PutRxData(b);
+        return client;
+    };
+    const auto runTheLoop = [](int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    // A client left alive ends that frame on the next turn of the loop.
+    auto kept = withPendingFrameEnd();
+    runTheLoop(100);
+    ASSERT_EQ(reports, 1);
+    kept.reset();
+
+    reports = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto client = withPendingFrameEnd();
         client.reset(); // must neither hang nor run the frame end on a destroyed client
         QCoreApplication::processEvents();
     }
-    SUCCEED();
+    runTheLoop(100);
+    EXPECT_EQ(reports, 0);
 }
 
 } // namespace

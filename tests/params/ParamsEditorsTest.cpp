@@ -171,6 +171,20 @@ TEST(ParamsSpinBoxEditor, BothMarksAreTheDecimalMarkInEveryLocale) {
     QLocale::setDefault(Previous);
 }
 
+TEST(ParamsSpinBoxEditor, ScaleFiveStepsByFiveWhateverStepTheTableGives) {
+    // Tables give some rows of scale 5 a step of 1: a click must still land on a value the word can hold.
+    for (const double TableStep : {5.0, 1.0, 0.0}) {
+        auto Editor = MakeEditor<TfraRegSpinBox>();
+        TRegistersProperty Property = Description(40);
+        Property.Scale = 5;
+        Property.Increment = TableStep;
+        Editor->SetValue_Old(Property);
+        Editor->SpinBoxValue->stepBy(1);
+        EXPECT_EQ(Editor->SpinBoxValue->text(), QStringLiteral("205")) << TableStep;
+        EXPECT_EQ(Editor->GetValue_New(), 41) << TableStep;
+    }
+}
+
 TEST(ParamsSpinBoxEditor, MinimumAsDisabledShowsDesabilitado) {
     auto Editor = MakeEditor<TfraRegSpinBox>();
     TRegistersProperty Property = Description(10, 10, 100);

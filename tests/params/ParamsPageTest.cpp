@@ -273,9 +273,10 @@ TEST_F(ParamsPageFileFixture, SaveWritesHeaderAndSentListAndAddsTheExtension) {
     Page->btnSaveClick();
     EXPECT_TRUE(Messages.isEmpty());
     EXPECT_EQ(Titles, QStringList{"Salvar programação"});
-    TWords Expected = Values;
-    Expected[0] = 126;
-    EXPECT_EQ(FileBytes(SavePath + ".q71jax"), BuildParamsFile(ShortIdentification(), 1, 1234, Expected));
+    // Product 1 and serial 1234, then the eleven words low byte first: the first one stepped to 126.
+    EXPECT_EQ(FileBytes(SavePath + ".q71jax"),
+              QByteArray::fromHex("0100D204"
+                                  "7E00020001003101910328000300000058029101E110"));
     EXPECT_TRUE(QDir(Documents.filePath("Zelk/Telvaro/Q71JAX")).exists());
 }
 
@@ -285,9 +286,9 @@ TEST_F(ParamsPageFileFixture, SaveCommitsTheEditInProgress) {
     QTest::keyClicks(Spin, QStringLiteral("212"));
     SavePath = Documents.filePath("typed.q71jax");
     Page->btnSaveClick();
-    TWords Expected = Values;
-    Expected[5] = 42;
-    EXPECT_EQ(FileBytes(SavePath), BuildParamsFile(ShortIdentification(), 1, 1234, Expected));
+    // The sixth word typed as 212 seconds: 42 steps of five (210 s).
+    EXPECT_EQ(FileBytes(SavePath), QByteArray::fromHex("0100D204"
+                                                       "7D0002000100310191032A000300000058029101E110"));
 }
 
 TEST_F(ParamsPageFileFixture, CancelledDialogsWriteAndChangeNothing) {
@@ -446,6 +447,37 @@ TEST_F(ParamsPageFileFixture, OurOwnHeaderIsReadAtItsExactLengthOnly) {
         Page->btnLoadClick();
         EXPECT_EQ(Messages, Case.Taken ? QStringList() : QStringList{ParamsFileRejectedText});
         EXPECT_EQ(Editor<TfraRegSpinBox>(6)->GetValue_New(), Case.Taken ? 50 : 40);
+    }
+}
+
+// An extended controller with firmware older than the file header: its files are the words alone, and
+// only a file of exactly their length is one of its files.
+TEST_F(ParamsPageFileFixture, AHeaderlessFileIsImportedOnlyAtItsExactLength) {
+    std::vector<std::uint16_t> Registers(19, 0);
+    Registers[0] = 810;
+    Registers[2] = 100;
+    Registers[11] = 12345;
+    Reopen(TController_Version(Registers));
+    // The eleven words low byte first, the sixth 50.
+    const QByteArray Exact = QByteArray::fromHex("7D00020001003101910332000300000058029101E110");
+    const struct {
+        const char* Name;
+        QByteArray File;
+        bool Taken;
+    } Cases[] = {{"exact", Exact, true},
+                 {"one word longer", Exact + QByteArray::fromHex("0000"), false},
+                 {"one byte longer", Exact + QByteArray::fromHex("00"), false}};
+    for (const auto& Case : Cases) {
+        Page->SetRegValuesList(Values);
+        OpenPath = Documents.filePath("headerless.q71jax");
+        QFile File(OpenPath);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(Case.File);
+        File.close();
+        Messages.clear();
+        Page->btnLoadClick();
+        EXPECT_EQ(Messages, Case.Taken ? QStringList() : QStringList{ParamsFileRejectedText}) << Case.Name;
+        EXPECT_EQ(Editor<TfraRegSpinBox>(6)->GetValue_New(), Case.Taken ? 50 : 40) << Case.Name;
     }
 }
 

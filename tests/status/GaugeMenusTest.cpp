@@ -93,6 +93,8 @@ TEST(GaugeMenuTables, NamesCaptionsAndTheEntriesOfEachTable) {
     EXPECT_TRUE(HasMeasurement(zuvix, 59));
     EXPECT_TRUE(HasMeasurement(zuvix, 103));
     EXPECT_FALSE(HasMeasurement(zuvix, 44 - 1));
+    EXPECT_FALSE(HasMeasurement(zuvix, -1)) << "a generator sub-menu is no measurement";
+    EXPECT_FALSE(HasMeasurement(zuvix, -2)) << "a sub-menu is no measurement";
     const auto jax = *GaugeMenuTableFor(PC_Q71JAX_11, true);
     EXPECT_TRUE(HasMeasurement(jax, 58));
     EXPECT_FALSE(HasMeasurement(jax, 30)) << "the Q71Jax has no active power";
@@ -101,6 +103,7 @@ TEST(GaugeMenuTables, NamesCaptionsAndTheEntriesOfEachTable) {
     EXPECT_EQ(ChoicesOffered(mono, {2, 3, 56}), (TGaugeChoices{2, 5, 8}));
     EXPECT_EQ(ChoicesOffered(jax, {0, 0, 0}), (TGaugeChoices{2, 5, 8})) << "the first start's tags";
     EXPECT_EQ(ChoicesOffered(jax, {46, 49, 58}), (TGaugeChoices{46, 49, 58}));
+    EXPECT_EQ(ChoicesOffered(zuvix, {-1, -2, 59}), (TGaugeChoices{2, 5, 59})) << "stored sub-menu tags";
 }
 
 TEST(GaugeScale, RoundingAndReadableFullScales) {

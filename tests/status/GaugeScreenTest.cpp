@@ -433,6 +433,7 @@ TEST_F(GaugeScreen, LoadAndPowersAreZeroWhileTheBreakerIsOpen) {
     EXPECT_EQ(Texts(screen.MainsPage, Col::PowerFactor), Q({"0.00  ", "0.00  ", "0.00  "}));
     EXPECT_EQ(Texts(screen.MainsPage, Col::Total, 4), Q({"0.0 kW", "0.0 kVAr", "0.0 kVA", "0.00  "}));
     EXPECT_EQ(Texts(screen.MainsPage, Col::LineLine), Q({"102 V", "103 V", "104 V"}));
+    EXPECT_EQ(Texts(screen.MainsPage, Col::Freq, 1), Q({"15.3 Hz"}));
     Feed(TBlock(PC_Q71JAXE, Leds({LED_MCB_CLOSED}), ThreePhase));
     EXPECT_EQ(Texts(generator, Col::PowerApparent), Q({"0.0 kVA", "0.0 kVA", "0.0 kVA"}));
     EXPECT_EQ(Texts(screen.MainsPage, Col::Load), Q({"108 A", "109 A", "110 A"}));

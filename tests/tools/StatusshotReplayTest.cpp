@@ -88,8 +88,7 @@ TEST(StatusshotReplay, FeedsTheScreenAsTheShellDoesWithTheScriptOnItsClock) {
 
 TEST(StatusshotReplay, RefusesAControllerTheProgramDoesNotServe) {
     TReplay replay(Image("19001: 8\n"), std::nullopt);
-    EXPECT_FALSE(replay.Run(
-        3000, [](auto&&...) { return std::unique_ptr<IStatusScreen>(); }, nullptr));
+    EXPECT_FALSE(replay.Run(3000, [](auto&&...) { return std::unique_ptr<IStatusScreen>(); }, nullptr));
     EXPECT_EQ(replay.Error(), ShellTexts::UnservedProduct.arg(8));
 }
 

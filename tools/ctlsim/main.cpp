@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
     if (settings.device.empty())
         return Fail("--device is required");
 
-    struct sigaction stop {};
+    struct sigaction stop = {};
     stop.sa_handler = OnStopSignal;
     sigemptyset(&stop.sa_mask);
     // No SA_RESTART: a blocking wait for the line ends at once on a stop signal.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -83,6 +85,7 @@ private:
 
     // One thing: a posted task, else the earliest timer or event due by EndUs; false when none is left.
     bool Step(std::int64_t EndUs) {
+        CountStepAtThisInstant();
         if (!FPosted.empty()) {
             auto task = std::move(FPosted.front());
             FPosted.pop_front();
@@ -117,7 +120,24 @@ private:
         return false;
     }
 
+    // A task or timer that keeps scheduling itself with no delay would spin here for ever, the clock
+    // never moving; far more steps at one instant than any real sequence takes end the test instead.
+    void CountStepAtThisInstant() {
+        if (FNowUs != FStepsInstantUs) {
+            FStepsInstantUs = FNowUs;
+            FStepsAtInstant = 0;
+        }
+        if (++FStepsAtInstant > MaxStepsAtOneInstant) {
+            std::fprintf(stderr, "TManualScheduler: more than %d steps at %lld us without the clock moving\n",
+                         MaxStepsAtOneInstant, static_cast<long long>(FNowUs));
+            std::abort();
+        }
+    }
+
+    static constexpr int MaxStepsAtOneInstant = 100'000;
     std::int64_t FNowUs = 1'000'000'000;
+    std::int64_t FStepsInstantUs = 0;
+    int FStepsAtInstant = 0;
     std::uint64_t FSequence = 0;
     std::deque<std::function<void()>> FPosted;
     std::vector<TTimer*> FTimers;

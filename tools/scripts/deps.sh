@@ -1,11 +1,12 @@
 # Installs the Debian packages that building, running and testing Telvaro need, when they are missing.
 # Sourced by ./run and ./test.
 
+# clang-format by version: the release the format check uses is the same on Debian 12 and 13.
 TELVARO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libqt6svg6 libgl-dev
   libmodbus-dev socat libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core procps clang-format qt6-translations-l10n
+  fonts-dejavu-core procps git clang-format-19 qt6-translations-l10n
 )
 
 telvaro_install_deps() {

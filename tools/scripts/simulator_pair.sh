@@ -42,7 +42,14 @@ simulator_pair_start() {
 
 simulator_pair_stop() {
   local pid
+  # The links go first: a link left behind names a pty number the system soon hands to another pair.
+  rm -f "$work/controller" "$work/program"
   for pid in "${simulator_pair_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # SIGTERM lets them clean up; one still there after three seconds is killed.
+  for pid in "${simulator_pair_pids[@]}"; do
+    for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
