@@ -256,8 +256,8 @@ TEST_P(ParameterPages, EditSendReadBackSaveAndImport) {
     QFile saved(savePath + QLatin1Char('.') + type.Extension);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
     const QByteArray bytes = saved.readAll();
-    // The file layout written out here: the header words (product code and serial; the mark 0xAAAA, the
-    // product code and the firmware date; or none), then the parameters, every word low byte first.
+    // The file layout written out here: the header words (product code and serial; or the mark 0xAAAA, the
+    // product code and the firmware date), then the parameters, every word low byte first.
     QByteArray layout;
     const auto put = [&](std::uint16_t word) {
         layout.append(static_cast<char>(word & 0xFF));
@@ -269,11 +269,10 @@ TEST_P(ParameterPages, EditSendReadBackSaveAndImport) {
         put(page->Serial_Number());
         break;
     case TParamsFileHeader::Extended:
+    case TParamsFileHeader::Own:
         put(0xAAAA);
         put(controller.code);
         put(controller.version.GetRegister(2));
-        break;
-    case TParamsFileHeader::None:
         break;
     }
     for (const std::uint16_t word : expected)

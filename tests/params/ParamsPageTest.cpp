@@ -450,37 +450,6 @@ TEST_F(ParamsPageFileFixture, OurOwnHeaderIsReadAtItsExactLengthOnly) {
     }
 }
 
-// An extended controller with firmware older than the file header: its files are the words alone, and
-// only a file of exactly their length is one of its files.
-TEST_F(ParamsPageFileFixture, AHeaderlessFileIsImportedOnlyAtItsExactLength) {
-    std::vector<std::uint16_t> Registers(19, 0);
-    Registers[0] = 810;
-    Registers[2] = 100;
-    Registers[11] = 12345;
-    Reopen(TController_Version(Registers));
-    // The eleven words low byte first, the sixth 50.
-    const QByteArray Exact = QByteArray::fromHex("7D00020001003101910332000300000058029101E110");
-    const struct {
-        const char* Name;
-        QByteArray File;
-        bool Taken;
-    } Cases[] = {{"exact", Exact, true},
-                 {"one word longer", Exact + QByteArray::fromHex("0000"), false},
-                 {"one byte longer", Exact + QByteArray::fromHex("00"), false}};
-    for (const auto& Case : Cases) {
-        Page->SetRegValuesList(Values);
-        OpenPath = Documents.filePath("headerless.q71jax");
-        QFile File(OpenPath);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        File.write(Case.File);
-        File.close();
-        Messages.clear();
-        Page->btnLoadClick();
-        EXPECT_EQ(Messages, Case.Taken ? QStringList() : QStringList{ParamsFileRejectedText}) << Case.Name;
-        EXPECT_EQ(Editor<TfraRegSpinBox>(6)->GetValue_New(), Case.Taken ? 50 : 40) << Case.Name;
-    }
-}
-
 TEST_F(ParamsPageFileFixture, ImportFillsTheNewValuesOfUnlockedEditorsOnly) {
     TWords FromFile = Values;
     FromFile[0] = 150; // group 1, locked below
