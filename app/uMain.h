@@ -27,6 +27,7 @@ class QTabWidget;
 class QToolBar;
 class QWidget;
 class TfraStatusPanelGauge;
+class TSerialByteChannel;
 class TZelkksLoadingIndicator;
 
 // The main window: a view over the connection core. It owns the serial port, builds the widgets,
@@ -70,8 +71,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class TSerialByteChannel;
-
     void BuildWindow();
     void BindConnection();
     void ReadSettings();
