@@ -3,6 +3,9 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <cmath>
+#include <numbers>
+
 TNeedleSwing::TNeedleSwing(QWidget* Gauge, QEasingCurve::Type Easing)
     : FGauge(Gauge), FAnimation(new QVariantAnimation(Gauge)) {
     FAnimation->setDuration(DurationMs);
@@ -12,6 +15,9 @@ TNeedleSwing::TNeedleSwing(QWidget* Gauge, QEasingCurve::Type Easing)
     QObject::connect(FAnimation, &QVariantAnimation::valueChanged, Gauge, [this](const QVariant& Angle) {
         FRotation = Angle.toFloat();
         if (FLastFrame.isValid() && FLastFrame.elapsed() < FrameIntervalMs)
+            return;
+        // The eased end of a swing creeps: its steps that leave every pixel as it was are not drawn.
+        if (FReach && std::abs(FRotation - FDrawnRotation) * std::numbers::pi / 180 * FReach() < 0.5)
             return;
         FLastFrame.start();
         Repaint();
@@ -26,7 +32,12 @@ void TNeedleSwing::SetDamage(std::function<QRegion(float From, float To)> Damage
     FDamage = std::move(Damage);
 }
 
-// Only what the needle covered and now covers is drawn again, when the gauge says where that is.
+void TNeedleSwing::SetReach(std::function<double()> ReachPx) {
+    FReach = std::move(ReachPx);
+}
+
+// Only what the needle covered at the angle last drawn and covers at the new one is drawn again, when
+// the gauge says where that is.
 void TNeedleSwing::Repaint() {
     if (FDamage)
         FGauge->update(FDamage(FDrawnRotation, FRotation));

@@ -117,7 +117,10 @@ TZelkSquaredGauge::TZelkSquaredGauge(QWidget* Parent) : QWidget(Parent) {
     FBackGround.SetMargins(QMarginsF(BackgroundMargin, BackgroundMargin, BackgroundMargin, BackgroundMargin));
     FFrame.SetBitmap(TPicture::FromSvg(TelvaroPictures::FrameDefault));
     FNeedle.SetBitmap(TPicture::FromSvg(TelvaroPictures::NeedleDefault));
+    // One box around both needles: a region of several boxes clips every layer of the frame through
+    // Qt's slow path and costs more than the pixels it spares.
     FSwing.SetDamage([this](float From, float To) { return QRegion(NeedleBox(From).united(NeedleBox(To))); });
+    FSwing.SetReach([this] { return Geometry().Needle.width(); });
     FLogo = TPicture::FromSvg(TelvaroPictures::LogoDefault);
     FScaleType = TPicture::FromSvg(TelvaroPictures::ScaleTypeDefault);
     SetTicks(tkSeven);
