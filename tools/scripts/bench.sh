@@ -1,0 +1,70 @@
+# Sourced by the bench scripts: an X server of their own, the build they measure, and the targets.
+#   bench_build BUILD_DIR TARGET...   builds the targets in BUILD_DIR (Release) when one is missing
+#   xvfb_start                        starts Xvfb (installed when missing, as ./run installs what it needs);
+#                                     sets DISPLAY and $xvfb_pid; xvfb_stop ends it
+#   bench_check NAME VALUE LIMIT UNIT prints the figure beside its target (VALUE < LIMIT) and notes a miss
+#   bench_load                        prints the machine's load, for reading the figures beside it
+# $bench_missed is 1 once a figure has missed its target; the script exits with it.
+
+bench_missed=0
+
+bench_build() {
+  local build=$1
+  shift
+  local target missing=0
+  for target in "$@"; do
+    [ -n "$(find "$build" -name "$target" -type f -perm -u+x 2>/dev/null | head -1)" ] || missing=1
+  done
+  [ "$missing" = 0 ] && return 0
+  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j3 --target "$@"
+}
+
+bench_release_warning() {
+  grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$1/CMakeCache.txt" ||
+    echo "warning: $1 is not a Release build; figures will be pessimistic" >&2
+}
+
+xvfb_start() {
+  if ! command -v Xvfb >/dev/null; then
+    source tools/scripts/deps.sh
+    telvaro_install_deps xvfb
+  fi
+  xvfb_dir=$(mktemp -d /tmp/telvaro-xvfb.XXXXXX)
+  # Xvfb chooses a free display itself and writes its number once it accepts connections.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$xvfb_dir/display" ] && break; sleep 0.05; done
+  if [ ! -s "$xvfb_dir/display" ]; then
+    echo "bench: Xvfb did not start:" >&2
+    cat "$xvfb_dir/log" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -1 "$xvfb_dir/display")"
+  export QT_QPA_PLATFORM=xcb
+}
+
+xvfb_stop() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "${xvfb_dir:-}"
+  xvfb_pid=
+}
+
+bench_check() {
+  local name=$1 value=$2 limit=$3 unit=$4 verdict
+  if [ -z "$value" ]; then
+    verdict="NO FIGURE"
+    bench_missed=1
+  elif awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v < l) }'; then
+    verdict=met
+  else
+    verdict=MISSED
+    bench_missed=1
+  fi
+  printf '  %-44s %10s %-3s (target: < %s %s) %s\n' "$name" "${value:--}" "$unit" "$limit" "$unit" "$verdict"
+}
+
+bench_load() {
+  echo "  machine load: $(uptime | sed 's/.*load average/load average/'), $(nproc) cores"
+}
