@@ -15,27 +15,15 @@ seconds=${2:-120}
 fixture=${3:-q71jaxe_ext.txt}
 script=tools/ctlsim/scripts/gauges_alive.txt
 source tools/scripts/bench.sh
-source tools/scripts/simulator_pair.sh
-bench_build "$build" shellbench ctlsim statusbench
-bench_release_warning "$build"
-xvfb_start
-trap xvfb_stop EXIT
-
-# One run of the window against the simulator playing a script; prints shellbench's report.
-run_window() {
-  (
-    simulator_pair_start "$build/tools/ctlsim/ctlsim" "tools/ctlsim/fixtures/$fixture" --pace --script "$1"
-    "$build/tools/shellbench/shellbench" --port "$program_port" --seconds "$seconds" --xserver-pid "$xvfb_pid"
-  )
-}
+bench_start "$build" shellbench ctlsim statusbench
 
 status=0
 results=$(mktemp -d /tmp/telvaro-gauge-bench.XXXXXX)
 bench_load
 echo "The gauge screen still, for $seconds s after setup ($build, $fixture)..."
-run_window tools/ctlsim/scripts/bench_still.txt | tee "$results/still" || status=$?
+bench_window "$fixture" tools/ctlsim/scripts/bench_still.txt "$seconds" | tee "$results/still" || status=$?
 echo "The gauge screen alive, for $seconds s after setup..."
-run_window "$script" | tee "$results/alive" || status=$?
+bench_window "$fixture" "$script" "$seconds" | tee "$results/alive" || status=$?
 echo "Timing the screen from each answer to its pixels..."
 QT_QPA_PLATFORM=offscreen "$build/tools/statusbench/statusbench" "tools/ctlsim/fixtures/$fixture" "$script" \
   --answers 1000 | tee "$results/screen" || status=$?

@@ -13,21 +13,14 @@ minutes=${2:-20}
 fixture=${3:-q71jaxe_ext.txt}
 script=${4:-tools/ctlsim/scripts/gauges_alive.txt}
 source tools/scripts/bench.sh
-source tools/scripts/simulator_pair.sh
-bench_build "$build" shellbench ctlsim
-bench_release_warning "$build"
-xvfb_start
-trap xvfb_stop EXIT
+bench_start "$build" shellbench ctlsim
 
 results=$(mktemp -d /tmp/telvaro-memory-bench.XXXXXX)
 bench_load
 echo "Polling under Xvfb for $minutes min after setup ($build, $fixture, $script)..."
 status=0
-(
-  simulator_pair_start "$build/tools/ctlsim/ctlsim" "tools/ctlsim/fixtures/$fixture" --pace --script "$script"
-  "$build/tools/shellbench/shellbench" --port "$program_port" --seconds $((minutes * 60)) --rss-every 60 \
-    --settle 60 --xserver-pid "$xvfb_pid"
-) | tee "$results/run" || status=$?
+bench_window "$fixture" "$script" $((minutes * 60)) --rss-every 60 --settle 60 | tee "$results/run" ||
+  status=$?
 value() { awk -v key="$1" '$1 == key { print $2 }' "$results/run"; }
 echo "Result (resident memory $(value rss-start-kb) kB after setup, $(value rss-settled-kb) kB a minute after" \
   "the first repaint, $(value rss-end-kb) kB at the end, at most $(value rss-max-kb) kB):"

@@ -9,10 +9,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-release}
 shift || true
 source tools/scripts/bench.sh
-bench_build "$build" params_page_bench
-bench_release_warning "$build"
-xvfb_start
-trap xvfb_stop EXIT
+bench_start "$build" params_page_bench
 bench_load
 status=0
 "$(find "$build" -name params_page_bench -type f -perm -u+x | head -1)" "$@" || status=$?

@@ -13,22 +13,13 @@ build=${1:-build-release}
 seconds=${2:-120}
 fixture=${3:-q71jax.txt}
 source tools/scripts/bench.sh
-source tools/scripts/simulator_pair.sh
-bench_build "$build" shellbench ctlsim
-bench_release_warning "$build"
-xvfb_start
-trap xvfb_stop EXIT
+bench_start "$build" shellbench ctlsim
 
 results=$(mktemp -d /tmp/telvaro-polling-bench.XXXXXX)
 echo "Polling with the main window under Xvfb for $seconds s after setup ($build, $fixture, tab still)..."
 bench_load
 status=0
-(
-  simulator_pair_start "$build/tools/ctlsim/ctlsim" "tools/ctlsim/fixtures/$fixture" --log-answers --pace \
-    --script tools/ctlsim/scripts/bench_still.txt
-  "$build/tools/shellbench/shellbench" --port "$program_port" --seconds "$seconds" \
-    --log "$work/requests.log" --xserver-pid "$xvfb_pid"
-) | tee "$results/still" || status=$?
+bench_window "$fixture" tools/ctlsim/scripts/bench_still.txt "$seconds" | tee "$results/still" || status=$?
 value() { awk -v key="$1" '$1 == key { print $2 }' "$results/still"; }
 echo "Result ($(value gaps) answers; program $(value cpu-percent) %, X server $(value xserver-cpu-percent) %;" \
   "processing added min $(value added-min-ms), max $(value added-max-ms) ms):"

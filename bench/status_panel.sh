@@ -16,29 +16,15 @@ build=${1:-build-release}
 seconds=${2:-120}
 fixture=${3:-q71vanta.txt}
 source tools/scripts/bench.sh
-source tools/scripts/simulator_pair.sh
-bench_build "$build" shellbench ctlsim statusbench
-bench_release_warning "$build"
-xvfb_start
-trap xvfb_stop EXIT
-
-# One run of the window against the simulator playing a script; prints shellbench's report.
-run_window() {
-  (
-    simulator_pair_start "$build/tools/ctlsim/ctlsim" "tools/ctlsim/fixtures/$fixture" --log-answers --pace \
-      --script "$1"
-    "$build/tools/shellbench/shellbench" --port "$program_port" --seconds "$seconds" \
-      --log "$work/requests.log" --xserver-pid "$xvfb_pid"
-  )
-}
+bench_start "$build" shellbench ctlsim statusbench
 
 status=0
 results=$(mktemp -d /tmp/telvaro-status-bench.XXXXXX)
 bench_load
 echo "The status tab still, for $seconds s after setup ($build, $fixture)..."
-run_window tools/ctlsim/scripts/bench_still.txt | tee "$results/still" || status=$?
+bench_window "$fixture" tools/ctlsim/scripts/bench_still.txt "$seconds" | tee "$results/still" || status=$?
 echo "The status tab alive, for $seconds s after setup..."
-run_window tools/ctlsim/scripts/bench_alive.txt | tee "$results/alive" || status=$?
+bench_window "$fixture" tools/ctlsim/scripts/bench_alive.txt "$seconds" | tee "$results/alive" || status=$?
 echo "Timing the panel from each answer to its pixels..."
 QT_QPA_PLATFORM=offscreen "$build/tools/statusbench/statusbench" "tools/ctlsim/fixtures/$fixture" \
   tools/ctlsim/scripts/bench_alive.txt --answers 1000 | tee "$results/panel" || status=$?

@@ -2,6 +2,12 @@
 #   bench_build BUILD_DIR TARGET...   builds the targets in BUILD_DIR (Release) when one is missing
 #   xvfb_start                        starts Xvfb (installed when missing, as ./run installs what it needs);
 #                                     sets DISPLAY and $xvfb_pid; xvfb_stop ends it
+#   bench_start BUILD_DIR TARGET...   all three: the build, a warning unless it is Release, and Xvfb until
+#                                     the script exits
+#   bench_window FIXTURE SCRIPT SECONDS [SHELLBENCH_OPTION...]
+#                                     the real main window of $build on that X server, polling the
+#                                     simulator (paced, playing SCRIPT; "-" for none) for SECONDS after
+#                                     setup; prints shellbench's report
 #   bench_check NAME VALUE LIMIT UNIT prints the figure beside its target (VALUE < LIMIT) and notes a miss
 #   bench_load                        prints the machine's load, for reading the figures beside it
 # $bench_missed is 1 once a figure has missed its target; the script exits with it.
@@ -23,6 +29,28 @@ bench_build() {
 bench_release_warning() {
   grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$1/CMakeCache.txt" ||
     echo "warning: $1 is not a Release build; figures will be pessimistic" >&2
+}
+
+bench_start() {
+  build=$1
+  bench_build "$@"
+  bench_release_warning "$build"
+  xvfb_start
+  trap xvfb_stop EXIT
+}
+
+bench_window() {
+  local fixture=$1 script=$2 seconds=$3
+  shift 3
+  local script_option=()
+  [ "$script" = - ] || script_option=(--script "$script")
+  (
+    source tools/scripts/simulator_pair.sh
+    simulator_pair_start "$build/tools/ctlsim/ctlsim" "tools/ctlsim/fixtures/$fixture" --log-answers --pace \
+      "${script_option[@]}"
+    "$build/tools/shellbench/shellbench" --port "$program_port" --seconds "$seconds" \
+      --log "$work/requests.log" --xserver-pid "$xvfb_pid" "$@"
+  )
 }
 
 xvfb_start() {
