@@ -35,7 +35,5 @@ echo "Result (still: program + X server $(value still total-cpu-percent) %; aliv
   "$(value alive repaint-median-ms) ms; answer to pixels max $(value screen update-max-ms) ms):"
 bench_check "program + X server, gauge screen alive" "$(value alive total-cpu-percent)" 3 %
 bench_check "an answer to its pixels, median" "$(value screen update-median-ms)" 5 ms
-bench_load
 rm -rf "$results"
-[ "$status" = 0 ] || echo "gauge_screen: a run failed (see above)" >&2
-exit $((status != 0 || bench_missed))
+bench_end gauge_screen "$status"

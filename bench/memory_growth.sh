@@ -25,6 +25,5 @@ value() { awk -v key="$1" '$1 == key { print $2 }' "$results/run"; }
 echo "Result (resident memory $(value rss-start-kb) kB after setup, $(value rss-settled-kb) kB a minute after" \
   "the first repaint, $(value rss-end-kb) kB at the end, at most $(value rss-max-kb) kB):"
 bench_check "resident memory growth over $minutes min" "$(value rss-growth-kb)" 1024 kB
-bench_load
 rm -rf "$results"
-exit $((status != 0 || bench_missed))
+bench_end memory_growth "$status"

@@ -25,7 +25,5 @@ echo "Result ($(value gaps) answers; program $(value cpu-percent) %, X server $(
   "processing added min $(value added-min-ms), max $(value added-max-ms) ms):"
 bench_check "processing added to the 300 ms, median" "$(value added-median-ms)" 3 ms
 bench_check "program + X server, status tab still" "$(value total-cpu-percent)" 1 %
-bench_load
 rm -rf "$results"
-[ "$status" = 0 ] || echo "shell_polling: the program stopped polling or said something (see above)" >&2
-exit $((status != 0 || bench_missed))
+bench_end shell_polling "$status"

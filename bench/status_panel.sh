@@ -37,7 +37,5 @@ echo "Result (still: program $(value still cpu-percent) %, X server $(value stil
 bench_check "program + X server, status tab still" "$(value still total-cpu-percent)" 1 %
 bench_check "program + X server, status tab alive" "$(value alive total-cpu-percent)" 2 %
 bench_check "an answer to its pixels, median" "$(value panel update-median-ms)" 5 ms
-bench_load
 rm -rf "$results"
-[ "$status" = 0 ] || echo "status_panel: a run failed (see above)" >&2
-exit $((status != 0 || bench_missed))
+bench_end status_panel "$status"

@@ -10,6 +10,8 @@
 #                                     setup; prints shellbench's report
 #   bench_check NAME VALUE LIMIT UNIT prints the figure beside its target (VALUE < LIMIT) and notes a miss
 #   bench_load                        prints the machine's load, for reading the figures beside it
+#   bench_end NAME STATUS             prints the load again and exits: non-zero when a run failed (STATUS)
+#                                     or a figure missed its target
 # $bench_missed is 1 once a figure has missed its target; the script exits with it.
 
 bench_missed=0
@@ -95,4 +97,10 @@ bench_check() {
 
 bench_load() {
   echo "  machine load: $(uptime | sed 's/.*load average/load average/'), $(nproc) cores"
+}
+
+bench_end() {
+  bench_load
+  [ "$2" = 0 ] || echo "$1: a run failed (see above)" >&2
+  exit $(($2 != 0 || bench_missed))
 }
