@@ -482,6 +482,7 @@ void TShellConnection::BytesReceived(std::span<const std::uint8_t> Bytes) {
         LineIsQuiet();
         return;
     }
+    FLastByteUs = FScheduler.NowUs();
     for (std::uint8_t byte : Bytes)
         ZelkModbusClient1.PutRxData(byte);
     ArmClientWatcher();
@@ -674,7 +675,17 @@ void TShellConnection::AfterWriteMultiple(bool Confirmed) {
     FHoldAfterWrite = true;
     Timer1->Stop();
     StartLoadingOverlay(ShellTexts::ReadingParameters);
-    FAfterWriteWait->Start(FTimings.WaitAfterWriteMs);
+    // The second counts from the end of the echo's silence, not from whenever its frame end was noticed
+    // and the overlay shown: the controller is given its second, and not a late wake-up's more.
+    int waitMs = FTimings.WaitAfterWriteMs;
+    if (Confirmed) {
+        const std::int64_t dueUs =
+            FLastByteUs +
+            (std::int64_t{ZelkModbusClient1.TimeOutInMiliSeconds()} + FTimings.WaitAfterWriteMs) * UsPerMs;
+        const std::int64_t leftUs = std::max<std::int64_t>(0, dueUs - FScheduler.NowUs());
+        waitMs = static_cast<int>(std::min<std::int64_t>((leftUs + UsPerMs - 1) / UsPerMs, waitMs));
+    }
+    FAfterWriteWait->Start(waitMs);
 }
 
 void TShellConnection::AfterWriteWaitTimer() {

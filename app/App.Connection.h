@@ -298,6 +298,8 @@ private:
     std::int64_t FDrainCountedUs = 0;
     bool FPollDeferred = false;
     std::int64_t FClientWatcherDueUs = 0;
+    // When the last byte of an answer arrived: the wait after a write counts from the echo's end.
+    std::int64_t FLastByteUs = 0;
 
     TZelkModbusClient ZelkModbusClient1;
     TThreadedMsgEvent FCurrentThread;

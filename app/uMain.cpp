@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "App.Messages.h"
+#include "App.SerialByteChannel.h"
 #include "App.Settings.h"
 #include "App.WindowGeometry.h"
 #include "Controller.Models.h"
@@ -33,28 +34,6 @@
 
 #include <array>
 #include <cmath>
-
-// The serial port as the connection's byte channel.
-class TformMain::TSerialByteChannel final : public IByteChannel {
-public:
-    explicit TSerialByteChannel(QSerialPort& Port) : FPort(Port) {}
-
-    bool Write(std::span<const std::uint8_t> Bytes) override {
-        // A frame for a closed port is dropped without a word; its missing answer is counted.
-        if (!FPort.isOpen())
-            return true;
-        const auto size = static_cast<qint64>(Bytes.size());
-        return FPort.write(reinterpret_cast<const char*>(Bytes.data()), size) == size;
-    }
-    void Close() override {
-        if (FPort.isOpen())
-            FPort.close();
-        FPort.clearError();
-    }
-
-private:
-    QSerialPort& FPort;
-};
 
 TformMain::TformMain(QWidget* parent)
     : QMainWindow(parent), ParamsPageFactory(CreateParamsPage),

@@ -26,6 +26,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QWidget;
+class TSerialByteChannel;
 class TZelkksLoadingIndicator;
 
 // The main window: a view over the connection core. It owns the serial port, builds the widgets,
@@ -72,8 +73,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class TSerialByteChannel;
-
     void BuildWindow();
     void BindConnection();
     void ReadSettings();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Instruction counts of the whole program while it polls, for comparing builds: the real main window
-# (tools/shellbench, offscreen) under callgrind against the controller simulator (answers paced at the
-# line speed). Only the measured polling is counted (not setup, nor the first five seconds of polling,
+# (tools/shellbench, drawing on an X server of its own, Xvfb) under callgrind against the controller
+# simulator (answers paced at the line speed); the X server's own work is not counted. Only the measured polling is counted (not setup, nor the first five seconds of polling,
 # which build the status screen and draw it once). Reports the instructions per answer,
 # repeatable to a percent or so for the same binary and script, unlike processor percentages on a
 # shared machine. The profile stays in OUT_DIR for callgrind_annotate.
@@ -22,21 +22,21 @@ out=${5:-}
 ctlsim="$build/tools/ctlsim/ctlsim"
 shellbench="$build/tools/shellbench/shellbench"
 command -v valgrind >/dev/null || { echo "callgrind_polling: valgrind is not installed" >&2; exit 2; }
-if [ ! -x "$ctlsim" ] || [ ! -x "$shellbench" ]; then
-  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j3 --target shellbench ctlsim
-fi
+source tools/scripts/bench.sh
+bench_build "$build" shellbench ctlsim
+xvfb_start
 
 source tools/scripts/simulator_pair.sh
 script_option=()
 [ "$script" = - ] || script_option=(--script "$script")
 simulator_pair_start "$ctlsim" "tools/ctlsim/fixtures/$fixture" --log-answers --pace "${script_option[@]}"
+trap 'xvfb_stop; simulator_pair_stop' EXIT
 [ -n "$out" ] || out="$work"
 mkdir -p "$out"
 
 echo "Polling under callgrind for $seconds s after setup ($build, $fixture, $script)..."
 status=0
-QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no --separate-threads=no \
+valgrind --tool=callgrind --collect-atstart=no --separate-threads=no \
   --callgrind-out-file="$out/callgrind.out" "$shellbench" --port "$program_port" --seconds "$seconds" \
   --warmup 5 --log "$work/requests.log" >"$out/result" 2>"$out/valgrind.log" || status=$?
 value() { awk -v key="$1" '$1 == key { print $2 }' "$out/result"; }

@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
-# Processor use of the Modbus client while connected and polling: a poller (tools/pollbench) reads the
-# status block from the controller simulator over a socat pty pair, a quarter of a second after each
-# answer, and reports its CPU time (user + system) over the wall time, as a percentage of one core.
-# Builds nothing: run ./run (or build ctlsim and pollbench) first.
-#   bench/client_idle_cpu.sh [BUILD_DIR] [SECONDS]     defaults: build-release, 20
+# Processor use of the Modbus client alone while connected and polling: a poller (tools/pollbench, no
+# window) reads the status block from the controller simulator over a socat pty pair, a quarter of a
+# second after each answer, and reports its CPU time (user + system) over the wall time, as a share of
+# one core. The simulator sends each answer at the line speed (--pace), as a real controller does, so the
+# poller wakes for the bytes as they come rather than once per answer.
+# Target: < 1 % of one core (a paced line costs any Modbus master some tenths of a percent).
+#   bench/client_idle_cpu.sh [BUILD_DIR] [SECONDS]     defaults: build-release, 120
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
-seconds=${2:-20}
-ctlsim="$build/tools/ctlsim/ctlsim"
-pollbench="$build/tools/pollbench/pollbench"
-for program in "$ctlsim" "$pollbench"; do
-  [ -x "$program" ] || { echo "missing $program; build it first (./run builds $build)" >&2; exit 1; }
-done
-
+seconds=${2:-120}
+source tools/scripts/bench.sh
 source tools/scripts/simulator_pair.sh
-simulator_pair_start "$ctlsim" tools/ctlsim/fixtures/q71jax.txt
+bench_build "$build" ctlsim pollbench
+bench_release_warning "$build"
+simulator_pair_start "$build/tools/ctlsim/ctlsim" tools/ctlsim/fixtures/q71jax.txt --pace
 
+bench_load
 echo "Polling the status block for $seconds s ($build)..."
-"$pollbench" --port "$program_port" --seconds "$seconds" | tee "$work/result"
-cpu=$(awk '$1 == "cpu-percent" { print $2 }' "$work/result")
-answers=$(awk '$1 == "answers" { print $2 }' "$work/result")
-echo "Result: $answers answers in $seconds s; poller processor use $cpu % of one core (goal: well under 1 %)"
+"$build/tools/pollbench/pollbench" --port "$program_port" --seconds "$seconds" | tee "$work/result"
+value() { awk -v key="$1" '$1 == key { print $2 }' "$work/result"; }
+echo "Result ($(value answers) answers, $(value no-answers) without an answer):"
+bench_check "poller alone, paced line" "$(value cpu-percent)" 1 %
+bench_load
+exit "$bench_missed"

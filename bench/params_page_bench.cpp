@@ -1,11 +1,20 @@
-// How long the largest parameters page (the Orvane Zuvix's: 24 groups, 115 editors) takes to build and
-// to take one read of the values, with the blocks of its simulator fixture. Targets: build under 150 ms,
-// a read under 20 ms.
+// The parameters page of every model as the program handles it, with the blocks of the model's simulator
+// fixture: the page is built hidden when the first status block names the controller, takes the
+// maximums, the minimums and the values while still hidden, and is laid out and painted at the first
+// visit of the parameters tab. Each phase is timed apart (counters build-ms, push-ms, show-ms, averaged
+// over the iterations); the figures are printed beside their targets at the end, and the program exits
+// with 1 when one is missed. Targets: build and first show together under 150 ms, the values pushed
+// under 20 ms. Run it under the X server the program would draw on (bench/params_page.sh starts Xvfb);
+// without a display it draws offscreen.
 #include "Ctlsim.Fixture.h"
 #include "Frame.Params.Controller.Base.h"
 #include "Params.Pages.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -13,21 +22,33 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using TWords = std::vector<std::uint16_t>;
 
+constexpr double BuildAndShowTargetMs = 150;
+constexpr double PushTargetMs = 20;
+
+// One model's fixture, one per page the program builds.
+constexpr const char* Fixtures[] = {
+    "q71jax.txt",         "q71mirk_params.txt",   "q71jaxe_quor.txt", "orvane200_2.txt",
+    "q71vanta.txt",       "q71jax_11.txt",        "q71jaxe.txt",      "q71jaxe_ext.txt",
+    "q71mirk300_ext.txt", "q71mirk300_vanta.txt", "orvane200.txt",    "orvane_zuvix.txt",
+};
+
 struct TController {
+    TProductCode Code = 0;
     TWords Identification;
     TWords Values;
     TWords Minimums;
     TWords Maximums;
 };
 
-TController Fixture() {
+TController Load(const std::string& Fixture) {
     std::string Error;
-    const auto Image = ctlsim::LoadFixture(TELVARO_CTLSIM_FIXTURES "/orvane_zuvix.txt", Error);
+    const auto Image = ctlsim::LoadFixture(std::string(TELVARO_CTLSIM_FIXTURES "/") + Fixture, Error);
     if (!Image) {
         std::fprintf(stderr, "params_page_bench: %s\n", Error.c_str());
         std::exit(1);
@@ -37,97 +58,128 @@ TController Fixture() {
                       Image->begin() + static_cast<std::ptrdiff_t>(First + Count));
     };
     const std::size_t Count = (*Image)[19001 + 24];
-    return {Slice(20401, 19), Slice(301, Count), Slice(1201, Count), Slice(2201, Count)};
+    return {static_cast<TProductCode>((*Image)[19001]), Slice(20401, 19), Slice(301, Count),
+            Slice(1201, Count), Slice(2201, Count)};
 }
 
-const TController& Controller() {
-    static const TController Loaded = Fixture();
-    return Loaded;
+// Notes the first paint of the page.
+class TPaintWatch : public QObject {
+public:
+    bool Painted = false;
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint)
+            Painted = true;
+        return false;
+    }
+};
+
+double MsSince(const QElapsedTimer& Clock) {
+    return static_cast<double>(Clock.nsecsElapsed()) / 1e6;
 }
 
-std::unique_ptr<TfraParamsController> MakePage() {
-    std::unique_ptr<TfraParamsController> Page(
-        CreateParamsPage(PC_ORVANE_ZUVIX, nullptr, TController_Version(Controller().Identification)));
-    // Shown, as on the parameters tab while the user reads the values again.
-    Page->resize(1100, 700);
-    Page->show();
-    QApplication::processEvents();
-    return Page;
+void BM_ProgramRoad(benchmark::State& State, const TController& Controller) {
+    double Build = 0, Push = 0, Show = 0;
+    for (auto _ : State) {
+        // The parameters tab of the window, not shown yet.
+        QWidget Tab;
+        Tab.resize(1100, 780);
+        auto* Layout = new QVBoxLayout(&Tab);
+        Layout->setContentsMargins(0, 0, 0, 0);
+
+        QElapsedTimer Clock;
+        Clock.start();
+        TfraParamsController* Page =
+            CreateParamsPage(Controller.Code, &Tab, TController_Version(Controller.Identification));
+        if (Page == nullptr) {
+            State.SkipWithError("no page for this product code");
+            return;
+        }
+        Layout->addWidget(Page);
+        const double Built = MsSince(Clock);
+
+        Clock.restart();
+        Page->SetRegMaxList(Controller.Maximums);
+        Page->SetRegMinList(Controller.Minimums);
+        Page->SetRegValuesList(Controller.Values);
+        QApplication::processEvents();
+        const double Pushed = MsSince(Clock);
+
+        TPaintWatch Watch;
+        Page->installEventFilter(&Watch);
+        Clock.restart();
+        Tab.show();
+        for (int Turn = 0; !Watch.Painted && Turn < 1000; ++Turn)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double Shown = MsSince(Clock);
+        Page->removeEventFilter(&Watch);
+
+        State.SetIterationTime((Built + Pushed + Shown) / 1000.0);
+        Build += Built;
+        Push += Pushed;
+        Show += Shown;
+    }
+    State.counters["build-ms"] = benchmark::Counter(Build, benchmark::Counter::kAvgIterations);
+    State.counters["push-ms"] = benchmark::Counter(Push, benchmark::Counter::kAvgIterations);
+    State.counters["show-ms"] = benchmark::Counter(Show, benchmark::Counter::kAvgIterations);
 }
 
-void ReadLimits(TfraParamsController& Page) {
-    Page.SetRegMaxList(Controller().Maximums);
-    Page.SetRegMinList(Controller().Minimums);
-}
+// Prints as the console does, and keeps each fixture's phases for the targets.
+class TTargetReporter : public benchmark::ConsoleReporter {
+public:
+    struct TFigures {
+        std::string Name;
+        double Build, Push, Show;
+    };
+    std::vector<TFigures> Figures;
 
-// The fixture's values, or every value one step off where its limits allow: each read changes every
-// editor.
-TWords Values(bool Shifted) {
-    TWords Words = Controller().Values;
-    if (Shifted) {
-        for (std::size_t I = 0; I < Words.size(); ++I) {
-            if (Words[I] < Controller().Maximums[I])
-                ++Words[I];
-            else if (Words[I] > Controller().Minimums[I])
-                --Words[I];
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& R : Runs) {
+            if (R.error_occurred || R.run_type != Run::RT_Iteration)
+                continue;
+            const auto Counter = [&](const char* Name) {
+                const auto It = R.counters.find(Name);
+                return It == R.counters.end() ? 0.0 : static_cast<double>(It->second);
+            };
+            std::string Name = R.benchmark_name();
+            if (const auto Suffix = Name.find("/manual_time"); Suffix != std::string::npos)
+                Name.erase(Suffix);
+            Figures.push_back({Name, Counter("build-ms"), Counter("push-ms"), Counter("show-ms")});
         }
     }
-    return Words;
-}
-
-void BM_PageConstruction(benchmark::State& State) {
-    for (auto _ : State) {
-        // Until the page is on screen, laid out and painted.
-        auto Page = MakePage();
-        benchmark::DoNotOptimize(Page.get());
-        State.PauseTiming();
-        Page.reset();
-        State.ResumeTiming();
-    }
-}
-BENCHMARK(BM_PageConstruction)->Unit(benchmark::kMillisecond);
-
-void BM_FirstValuePush(benchmark::State& State) {
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto Page = MakePage();
-        ReadLimits(*Page);
-        auto Words = Values(false);
-        State.ResumeTiming();
-        Page->SetRegValuesList(std::move(Words));
-        QApplication::processEvents();
-        State.PauseTiming();
-        Page.reset();
-        State.ResumeTiming();
-    }
-}
-BENCHMARK(BM_FirstValuePush)->Unit(benchmark::kMillisecond);
-
-void BM_ValuePush(benchmark::State& State) {
-    auto Page = MakePage();
-    ReadLimits(*Page);
-    Page->SetRegValuesList(Values(false));
-    bool Shifted = true;
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto Words = Values(Shifted);
-        Shifted = !Shifted;
-        State.ResumeTiming();
-        Page->SetRegValuesList(std::move(Words));
-        // The layout and the painting that follow the new values count too.
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_ValuePush)->Unit(benchmark::kMillisecond);
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication App(argc, argv);
+    static std::vector<TController> Controllers;
+    Controllers.reserve(std::size(Fixtures));
+    for (const char* Fixture : Fixtures) {
+        Controllers.push_back(Load(Fixture));
+        benchmark::RegisterBenchmark((std::string("ProgramRoad/") + Fixture).c_str(), BM_ProgramRoad,
+                                     Controllers.back())
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TTargetReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
-    return 0;
+
+    bool Missed = false;
+    std::printf(
+        "\nPer fixture: build hidden + first show (target: < %.0f ms), values pushed (target: < %.0f ms)\n",
+        BuildAndShowTargetMs, PushTargetMs);
+    for (const auto& F : Reporter.Figures) {
+        const bool ShowMissed = F.Build + F.Show >= BuildAndShowTargetMs;
+        const bool PushMissed = F.Push >= PushTargetMs;
+        Missed = Missed || ShowMissed || PushMissed;
+        std::printf("  %-34s build %6.1f + show %6.1f = %6.1f ms %s; push %5.1f ms %s\n", F.Name.c_str(),
+                    F.Build, F.Show, F.Build + F.Show, ShowMissed ? "MISSED" : "met", F.Push,
+                    PushMissed ? "MISSED" : "met");
+    }
+    return Missed ? 1 : 0;
 }

@@ -1,53 +1,41 @@
 #!/usr/bin/env bash
-# The status tab alive: the real main window (tools/shellbench, offscreen) polls the controller simulator
-# over a socat pty pair while the engine runs (the gear turns), a breaker reports itself busy (its lamp
-# blinks) and the readings change at every poll (tools/ctlsim/scripts/bench_alive.txt). Reports the
-# processor use of the whole program and what its processing adds to the 300 ms between answers, and, for
-# reference, the processor use of the same polling with the tab still (tools/ctlsim/scripts/
-# bench_still.txt). Then tools/statusbench hands the same controller's answers to the same panel,
-# offscreen at the tab's size, and times each one from the hand-over to the end of the paint it causes.
-#   bench/status_panel.sh [BUILD_DIR] [SECONDS] [FIXTURE]     defaults: build-release, 30, q71vanta.txt
+# The status tab, still and alive: the real main window (tools/shellbench) drawing on an X server of its
+# own (Xvfb) polls the controller simulator (paced at the line speed) over a socat pty pair, once with
+# the tab still (tools/ctlsim/scripts/bench_still.txt) and once alive: the engine runs (the gear turns),
+# a breaker reports itself busy (its lamp blinks) and the readings change at every poll
+# (tools/ctlsim/scripts/bench_alive.txt). Reports the processor use of the program and of the X server,
+# each as a share of one core, and what the program's processing adds to the 300 ms between answers.
+# Then tools/statusbench hands the same controller's answers to the same panel, offscreen at the tab's
+# size, and times each one from the hand-over to the end of the paint it causes.
+# Targets: program + X server, tab still < 1 %, tab alive < 2 % of one core; an answer to its pixels,
+# median < 5 ms.
+#   bench/status_panel.sh [BUILD_DIR] [SECONDS] [FIXTURE]     defaults: build-release, 120, q71vanta.txt
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
-seconds=${2:-30}
+seconds=${2:-120}
 fixture=${3:-q71vanta.txt}
-script=tools/ctlsim/scripts/bench_alive.txt
-ctlsim="$build/tools/ctlsim/ctlsim"
-shellbench="$build/tools/shellbench/shellbench"
-statusbench="$build/tools/statusbench/statusbench"
-if [ ! -x "$ctlsim" ] || [ ! -x "$shellbench" ] || [ ! -x "$statusbench" ]; then
-  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target shellbench ctlsim statusbench
-fi
-grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" ||
-  echo "warning: $build is not a Release build; figures will be pessimistic" >&2
-
-source tools/scripts/simulator_pair.sh
-
-# One run of the window against the simulator playing a script; prints shellbench's report.
-run_window() {
-  (
-    simulator_pair_start "$ctlsim" "tools/ctlsim/fixtures/$fixture" --log-answers --pace --script "$1"
-    QT_QPA_PLATFORM=offscreen "$shellbench" --port "$program_port" --seconds "$seconds" --log "$work/requests.log"
-  )
-}
+source tools/scripts/bench.sh
+bench_start "$build" shellbench ctlsim statusbench
 
 status=0
 results=$(mktemp -d /tmp/telvaro-status-bench.XXXXXX)
-trap 'rm -rf "$results"' EXIT
-echo "The polling with the status tab still, for $seconds s after setup ($build, $fixture)..."
-run_window tools/ctlsim/scripts/bench_still.txt | tee "$results/still" || status=$?
+bench_load
+echo "The status tab still, for $seconds s after setup ($build, $fixture)..."
+bench_window "$fixture" tools/ctlsim/scripts/bench_still.txt "$seconds" | tee "$results/still" || status=$?
 echo "The status tab alive, for $seconds s after setup..."
-run_window "$script" | tee "$results/alive" || status=$?
+bench_window "$fixture" tools/ctlsim/scripts/bench_alive.txt "$seconds" | tee "$results/alive" || status=$?
+echo "Timing the panel from each answer to its pixels..."
+QT_QPA_PLATFORM=offscreen "$build/tools/statusbench/statusbench" "tools/ctlsim/fixtures/$fixture" \
+  tools/ctlsim/scripts/bench_alive.txt --answers 1000 | tee "$results/panel" || status=$?
 value() { awk -v key="$2" '$1 == key { print $2 }' "$results/$1"; }
 
-echo "Timing the panel from each answer to its pixels..."
-QT_QPA_PLATFORM=offscreen "$statusbench" "tools/ctlsim/fixtures/$fixture" "$script" --answers 1000 |
-  tee "$results/panel" || status=$?
-
-echo "Result: processor use $(value alive cpu-percent) % of one core (goal: under 2 %; the same polling with" \
-  "the tab still: $(value still cpu-percent) %); an answer to pixels: median $(value panel update-median-ms) ms," \
-  "max $(value panel update-max-ms) ms (goal: median under 5 ms); processing added to the 250 ms + 50 ms:" \
-  "median $(value alive added-median-ms) ms"
-exit "$status"
+echo "Result (still: program $(value still cpu-percent) %, X server $(value still xserver-cpu-percent) %;" \
+  "alive: program $(value alive cpu-percent) %, X server $(value alive xserver-cpu-percent) %;" \
+  "processing added to the 300 ms, median $(value alive added-median-ms) ms; answer to pixels max" \
+  "$(value panel update-max-ms) ms):"
+bench_check "program + X server, status tab still" "$(value still total-cpu-percent)" 1 %
+bench_check "program + X server, status tab alive" "$(value alive total-cpu-percent)" 2 %
+bench_check "an answer to its pixels, median" "$(value panel update-median-ms)" 5 ms
+rm -rf "$results"
+bench_end status_panel "$status"

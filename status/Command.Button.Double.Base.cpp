@@ -161,14 +161,28 @@ void TfraCommandDoubleButton::Apply(TControllerLeds Leds, bool Interlock) {
     const TDoubleButtonState state = DoubleButtonState(FBtnType, Leds, Interlock);
     lytActivate->SetAllowed(state.Activate);
     lytDeactivate->SetAllowed(state.Deactivate);
-    if (FTimer != nullptr) {
-        // Restarting a running timer would postpone the next toggle with every answer.
-        if (!state.Blink)
-            FTimer->stop();
-        else if (!FTimer->isActive())
-            FTimer->start();
-    }
+    FBlinking = state.Blink;
+    UpdateBlinkTimer();
     SetLed(state.Led);
+}
+
+// A button on a hidden tab does not wake the window four times a second for a lamp nobody sees.
+void TfraCommandDoubleButton::UpdateBlinkTimer() {
+    if (FTimer == nullptr)
+        return;
+    // Restarting a running timer would postpone the next toggle with every answer.
+    if (!FBlinking || !isVisible())
+        FTimer->stop();
+    else if (!FTimer->isActive())
+        FTimer->start();
+}
+
+void TfraCommandDoubleButton::showEvent(QShowEvent*) {
+    UpdateBlinkTimer();
+}
+
+void TfraCommandDoubleButton::hideEvent(QHideEvent*) {
+    UpdateBlinkTimer();
 }
 
 void TfraCommandDoubleButton::BlinkTimerTick() {

@@ -92,9 +92,12 @@ protected:
     void SetPictures(const TPicture& Activate, const TPicture& Deactivate, TImageWrapMode Mode);
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     void Apply(TControllerLeds Leds, bool Interlock);
+    void UpdateBlinkTimer();
     void SetLed(bool On);
     void ToggleLed();
     void rctnglBtnActivateClick(TCommandHalf& Sender);
@@ -109,4 +112,6 @@ private:
     TNotifyCommand FBtnLeftClick;
     TNotifyCommand FBtnRightClick;
     bool FLedOn = false;
+    // The controller reports the operation busy; the lamp blinks while the button is visible.
+    bool FBlinking = false;
 };

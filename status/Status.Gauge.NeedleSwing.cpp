@@ -3,6 +3,9 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <cmath>
+#include <numbers>
+
 TNeedleSwing::TNeedleSwing(QWidget* Gauge, QEasingCurve::Type Easing)
     : FGauge(Gauge), FAnimation(new QVariantAnimation(Gauge)) {
     FAnimation->setDuration(DurationMs);
@@ -12,6 +15,9 @@ TNeedleSwing::TNeedleSwing(QWidget* Gauge, QEasingCurve::Type Easing)
     QObject::connect(FAnimation, &QVariantAnimation::valueChanged, Gauge, [this](const QVariant& Angle) {
         FRotation = Angle.toFloat();
         if (FLastFrame.isValid() && FLastFrame.elapsed() < FrameIntervalMs)
+            return;
+        // The eased end of a swing creeps: its steps that leave every pixel as it was are not drawn.
+        if (FReach && std::abs(FRotation - FDrawnRotation) * std::numbers::pi / 180 * FReach() < 0.5)
             return;
         FLastFrame.start();
         Repaint();
@@ -26,25 +32,18 @@ void TNeedleSwing::SetDamage(std::function<QRegion(float From, float To)> Damage
     FDamage = std::move(Damage);
 }
 
-// Only what the needle covers where it was last painted, and where it is now, is drawn again, when the
-// gauge says where that is.
+void TNeedleSwing::SetReach(std::function<double()> ReachPx) {
+    FReach = std::move(ReachPx);
+}
+
+// Only what the needle covered at the angle last drawn and covers at the new one is drawn again, when
+// the gauge says where that is.
 void TNeedleSwing::Repaint() {
     if (FDamage)
         FGauge->update(FDamage(FDrawnRotation, FRotation));
     else
         FGauge->update();
-}
-
-float TNeedleSwing::PaintRotation(const QRegion& Painted) {
-    // A paint of part of the gauge leaves the rest of the last needle where it was: that rest goes with
-    // the next paint.
-    if (FDamage && FDrawnRotation != FRotation) {
-        const QRegion left = FDamage(FDrawnRotation, FDrawnRotation).subtracted(Painted);
-        if (!left.isEmpty())
-            FGauge->update(left);
-    }
     FDrawnRotation = FRotation;
-    return FRotation;
 }
 
 TNeedleSwing::~TNeedleSwing() {

@@ -9,8 +9,9 @@
 class QVariantAnimation;
 class QWidget;
 
-// The eased three-second swing that turns a gauge's needle. The gauge repaints at every step; a
-// swing under way finishes before the next one starts, so the newest angle shows at the next write.
+// The eased three-second swing that turns a gauge's needle. The gauge repaints at the steps that move
+// the needle visibly; a swing under way finishes before the next one starts, so the newest angle shows
+// at the next write.
 class TNeedleSwing {
 public:
     static constexpr int DurationMs = 3000;
@@ -23,8 +24,10 @@ public:
     TNeedleSwing(const TNeedleSwing&) = delete;
     TNeedleSwing& operator=(const TNeedleSwing&) = delete;
 
-    // The angle the needle stands at now, and the animation that moves it.
-    float Rotation() const { return FRotation; }
+    // The angle the needle is drawn at: that of the last step repainted, so a paint that comes after
+    // steps skipped still draws the needle where the repainted region expects it. And the animation
+    // that moves it.
+    float Rotation() const { return FDrawnRotation; }
     QVariantAnimation* Animation() const { return FAnimation; }
     bool IsMoving() const;
 
@@ -35,10 +38,9 @@ public:
     // The part of the gauge a needle moving From one angle To another passes over; without it every
     // step of a swing draws the whole gauge.
     void SetDamage(std::function<QRegion(float From, float To)> Damage);
-    // The angle to draw the needle at, from the gauge's paint of Painted: noted as the angle the gauge
-    // shows, which the next step clears. A paint may come between two drawn steps (a new title draws
-    // the whole gauge) and show an angle no step asked for.
-    float PaintRotation(const QRegion& Painted);
+    // How far the needle's tip is from its pivot, in pixels: a step that moves the tip by less than half
+    // a pixel shows nothing new and is not drawn. Without it every step is drawn.
+    void SetReach(std::function<double()> ReachPx);
 
 private:
     void Repaint();
@@ -47,6 +49,7 @@ private:
     QVariantAnimation* FAnimation = nullptr;
     QElapsedTimer FLastFrame;
     std::function<QRegion(float, float)> FDamage;
+    std::function<double()> FReach;
     float FRotation = 0;
-    float FDrawnRotation = 0; // the angle the gauge was last painted at
+    float FDrawnRotation = 0;
 };

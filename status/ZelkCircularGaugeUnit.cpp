@@ -34,6 +34,8 @@ TZelkCircularGauge::TZelkCircularGauge(QWidget* Parent) : QWidget(Parent) {
     FNeedleCenter.SetOnChange(repaint);
     FFrame.SetMultiResBitmap(TPicture::FromSvg(TelvaroPictures::FrameDefault));
     FNeedle.SetMultiResBitmap(TPicture::FromSvg(TelvaroPictures::NeedleDefault));
+    // The needle's picture spans the dial, turned about its centre.
+    FSwing.SetReach([this] { return width() / 2.0; });
     UpdateNeedle();
 }
 

@@ -129,7 +129,10 @@ TZelkSquaredGauge::TZelkSquaredGauge(QWidget* Parent) : QWidget(Parent) {
     FBackGround.SetMargins(QMarginsF(BackgroundMargin, BackgroundMargin, BackgroundMargin, BackgroundMargin));
     FFrame.SetBitmap(TPicture::FromSvg(TelvaroPictures::FrameDefault));
     FNeedle.SetBitmap(TPicture::FromSvg(TelvaroPictures::NeedleDefault));
+    // One box around both needles: a region of several boxes clips every layer of the frame through
+    // Qt's slow path and costs more than the pixels it spares.
     FSwing.SetDamage([this](float From, float To) { return QRegion(NeedleBox(From).united(NeedleBox(To))); });
+    FSwing.SetReach([this] { return Geometry().Needle.width(); });
     FLogo = TPicture::FromSvg(TelvaroPictures::LogoDefault);
     FScaleType = TPicture::FromSvg(TelvaroPictures::ScaleTypeDefault);
     SetTicks(tkSeven);
@@ -260,7 +263,7 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const TSquareGaugeGeometry g = Geometry();
     const QRectF needle(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height());
-    const float rotation = FSwing.PaintRotation(Event->region());
+    const float rotation = FSwing.Rotation();
     PaintInBands(painter, Event->region(), [&] {
         if (FBackgroundColor)
             painter.fillRect(rect(), QColor::fromRgba(*FBackgroundColor));

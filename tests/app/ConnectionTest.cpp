@@ -407,6 +407,33 @@ TEST_F(ConnectionCore, TheClockWriteCarriesTheSixValuesAndIsFollowedByAReReadASe
     EXPECT_TRUE(messages.empty());
 }
 
+// The echo comes at the line's pace, its bytes at no whole millisecond: the re-read leaves one second
+// after the echo's 50 ms of silence, within the millisecond the timers count in, and never later.
+TEST_F(ConnectionCore, TheReReadLeavesASecondAfterTheEchoFellSilentNotLater) {
+    ConnectAndSettle();
+    std::int64_t lastEchoByteUs = 0;
+    std::int64_t rereadUs = 0;
+    controller.Rule = [&](const Request& request, std::size_t) {
+        if (request.Function == 16) {
+            std::int64_t atUs = clock.NowUs() + 20'300;
+            for (std::uint8_t byte : controller.AnswerTo(request)) {
+                clock.At(atUs, [this, byte] { controller.Send({byte}); });
+                lastEchoByteUs = atUs;
+                atUs += 521;
+            }
+            return Reply{Reply::Silent};
+        }
+        if (lastEchoByteUs != 0 && rereadUs == 0 && request.Start == 301)
+            rereadUs = clock.NowUs();
+        return Reply{};
+    };
+    connection.SendDateTime();
+    clock.RunFor(3000);
+    ASSERT_NE(rereadUs, 0);
+    EXPECT_GE(rereadUs - lastEchoByteUs, (50 + 1000) * 1000);
+    EXPECT_LT(rereadUs - lastEchoByteUs, (50 + 1000 + 1) * 1000);
+}
+
 TEST_F(ConnectionCore, AParameterWriteIsReadBackAndItsValuesGoToThePage) {
     ConnectAndSettle();
     std::vector<std::uint16_t> values = paramValues;

@@ -184,6 +184,8 @@ TEST(DoubleButton, OrvaneLiftsTheInterlockOnlyThroughTheVantaUpdate) {
 TEST(DoubleButton, BusyLampBlinksAndRestartsFromTheSteadyState) {
     TfraCommandDoubleButtonMotor motor;
     motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+    // The lamp blinks only where it can be seen.
+    motor.show();
     EXPECT_EQ(motor.LedColor().rgba(), Grey);
     ASSERT_NE(motor.BlinkTimer(), nullptr);
     EXPECT_EQ(motor.BlinkTimer()->interval(), 250);
@@ -206,6 +208,33 @@ TEST(DoubleButton, BusyLampBlinksAndRestartsFromTheSteadyState) {
     EXPECT_FALSE(motor.BlinkTimer()->isActive());
     EXPECT_EQ(motor.LedColor().rgba(), Lime);
     EXPECT_TRUE(motor.IsLedOn());
+}
+
+// The panel's tab hidden (the parameters tab shown): no blink timer runs; shown again, the lamp blinks
+// if the controller still reports the operation busy, and stands in its steady state if not.
+TEST(DoubleButton, TheBlinkTimerStopsWhileTheTabIsHiddenAndFollowsTheLastAnswerWhenShown) {
+    QWidget tab;
+    auto* motor = new TfraCommandDoubleButtonMotor(&tab);
+    motor->Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+    tab.show();
+    const TControllerLeds busy = LedsOf({LED_MANUAL, LED_ENGINE_BUSY});
+    motor->Update_Jaxe_Quor(busy);
+    ASSERT_TRUE(motor->BlinkTimer()->isActive());
+
+    tab.hide();
+    EXPECT_FALSE(motor->BlinkTimer()->isActive());
+    // An answer still arriving after the tab changed does not start it again.
+    motor->Update_Jaxe_Quor(busy);
+    EXPECT_FALSE(motor->BlinkTimer()->isActive());
+    tab.show();
+    EXPECT_TRUE(motor->BlinkTimer()->isActive());
+
+    tab.hide();
+    motor->Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_RUNNING}));
+    tab.show();
+    EXPECT_FALSE(motor->BlinkTimer()->isActive());
+    EXPECT_TRUE(motor->IsLedOn());
+    EXPECT_EQ(motor->LedColor().rgba(), Lime);
 }
 
 TEST(DoubleButton, SecondInitKeepsOneTimerAndClicksBeforeInitDoNothing) {

@@ -137,9 +137,9 @@ TEST(NeedleSwing, ANeedleAtItsAngleDoesNotSwing) {
     EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 45);
 }
 
-// A paint between two drawn steps (a new title draws the whole gauge) shows the needle at an angle no
-// step asked for; the next step must clear the needle from there, not from the last step drawn.
-TEST(NeedleSwing, TheNextStepClearsTheAngleLastPainted) {
+// A paint between two drawn steps (a new title draws the whole gauge) must show the needle where the
+// damage of the steps expects it: at the angle of the last step drawn, which the next step clears.
+TEST(NeedleSwing, APaintBetweenStepsShowsTheAngleTheNextStepClears) {
     QWidget gauge;
     TNeedleSwing swing(&gauge, QEasingCurve::Linear);
     std::vector<std::pair<float, float>> damaged;
@@ -151,11 +151,14 @@ TEST(NeedleSwing, TheNextStepClearsTheAngleLastPainted) {
     swing.Animation()->pause();
     swing.Animation()->setCurrentTime(500);
     swing.Animation()->setCurrentTime(1500); // too soon after the last to be drawn
-    EXPECT_FLOAT_EQ(swing.PaintRotation(QRegion(0, 0, 100, 100)), 45);
+    ASSERT_FALSE(damaged.empty());
+    const float Drawn = damaged.back().second;
+    EXPECT_LT(Drawn, 45) << "the step at 1500 ms came too soon to be drawn";
+    EXPECT_FLOAT_EQ(swing.Rotation(), Drawn) << "painted where the last drawn step left it";
     damaged.clear();
     swing.Animation()->setCurrentTime(3000);
     ASSERT_FALSE(damaged.empty());
-    EXPECT_FLOAT_EQ(damaged.back().first, 45) << "from where the needle was painted";
+    EXPECT_FLOAT_EQ(damaged.back().first, Drawn) << "from where the needle was painted";
     EXPECT_FLOAT_EQ(damaged.back().second, 90);
 }
 

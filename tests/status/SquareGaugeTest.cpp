@@ -1,6 +1,9 @@
 #include "StatusTestSupport.h"
 #include "ZelkSquaredGaugeUnit.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <QScreen>
@@ -180,6 +183,37 @@ TEST(SquareGauge, ZeroMaximumLeavesTheNeedleAtZero) {
     FinishAnimation(gauge.NeedleAnimation());
     gauge.SetValueMax(0);
     EXPECT_FLOAT_EQ(gauge.NeedleRotation(), 0);
+}
+
+// A swing repaints only the box around the needle at the angle drawn last and at the new one: every
+// pixel the needle's picture covers must lie in it, or the old needle would be left behind as a trace.
+TEST(SquareGauge, TheNeedleBoxHoldsEveryPixelOfTheNeedle) {
+    TZelkSquaredGauge gauge;
+    gauge.resize(240, 240);
+    const TSquareGaugeGeometry g = gauge.Geometry();
+    const QRectF needle(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height());
+    for (const float angle :
+         {-10.0F, 0.0F, 20.0F, 45.0F, 70.0F, 90.0F, 112.5F, 135.0F, 160.0F, 180.0F, 190.0F}) {
+        QImage drawn(gauge.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(g.Pivot);
+        painter.rotate(angle);
+        gauge.Needle()->Paint(painter, needle);
+        painter.end();
+        const QRect box = gauge.NeedleBox(angle);
+        int covered = 0;
+        int outside = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) != 0) {
+                    ++covered;
+                    outside += box.contains(QPoint(x, y)) ? 0 : 1;
+                }
+        ASSERT_GT(covered, 200) << "at " << angle << " degrees";
+        EXPECT_EQ(outside, 0) << "at " << angle << " degrees";
+    }
 }
 
 TEST(SquareGauge, TicksRebuildTheSameScaleEachTime) {

@@ -1,8 +1,9 @@
 // shellbench: runs the real main window offscreen, connects it to a port, waits until it polls the
 // status block, then measures for a while: its processor use (all threads), the time the user-interface
 // thread spends on each answer (the status record and the screens it updates) and on each repaint of
-// the window, its resident memory (sampled with --rss-every), and, from the simulator's log written with
-// --log-answers, the time from each answer's last byte to the next request.
+// the window, its resident memory (sampled with --rss-every; the growth counts from --settle seconds in),
+// the processor use of the X server it draws on (--xserver-pid), and, from the simulator's log written
+// with --log-answers, the time from each answer's last byte to the next request.
 #include "App.Messages.h"
 #include "Status.AnimationClock.h"
 #include "Telvaro.Resources.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -61,6 +64,8 @@ public:
     bool Census = false;
     TEventTimes Answers;
     TEventTimes Repaints;
+    // Called at the end of the first repaint measured.
+    std::function<void()> OnFirstRepaint;
     // Events delivered while measuring, per receiver class and event type (--census).
     std::map<std::pair<QByteArray, int>, long> Counts;
 
@@ -83,6 +88,8 @@ public:
         const bool result = QApplication::notify(receiver, event);
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         (answer ? Answers : Repaints).Add(ms);
+        if (repaint && Repaints.Ms.size() == 1 && OnFirstRepaint)
+            OnFirstRepaint();
         return result;
     }
 };
@@ -109,6 +116,22 @@ double CpuSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Processor time (user + system) of another process, in seconds, from /proc; a negative value when it
+// cannot be read.
+double ProcessCpuSeconds(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = file.readAll();
+    // The command name may hold spaces: the fields are counted after its closing parenthesis.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    // Fields 14 and 15 of the file (utime, stime) are the 12th and 13th after the name.
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong());
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 struct TLogLine {
@@ -184,6 +207,16 @@ int main(int argc, char** argv) {
                       QStringLiteral("Sample the resident memory every n seconds (default: only at the start "
                                      "and the end)."),
                       QStringLiteral("n"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("settle"),
+                      QStringLiteral("The memory growth counts from this many seconds after the first "
+                                     "repaint measured, once the screens have drawn and filled their caches "
+                                     "(default 60)."),
+                      QStringLiteral("n"), QStringLiteral("60")});
+    parser.addOption(
+        {QStringLiteral("xserver-pid"),
+         QStringLiteral("Process of the X server the window draws on; its processor use over the "
+                        "measured polling is reported beside the program's."),
+         QStringLiteral("pid")});
     parser.addOption({QStringLiteral("warmup"),
                       QStringLiteral("Poll this many seconds after setup before measuring, so the status "
                                      "screen is built and has drawn once (default 0)."),
@@ -200,6 +233,8 @@ int main(int argc, char** argv) {
     }
     const int seconds = parser.value(QStringLiteral("seconds")).toInt();
     const int rssEvery = parser.value(QStringLiteral("rss-every")).toInt();
+    const int settleSeconds = parser.value(QStringLiteral("settle")).toInt();
+    const qint64 xserverPid = parser.value(QStringLiteral("xserver-pid")).toLongLong();
     const QString logPath = parser.value(QStringLiteral("log"));
 
     int messages = 0;
@@ -254,6 +289,7 @@ int main(int argc, char** argv) {
 
     const std::size_t firstLine = logPath.isEmpty() ? 0 : ReadLog(logPath).size();
     const double cpuAtStart = CpuSeconds();
+    const double xserverAtStart = ProcessCpuSeconds(xserverPid);
     wall.restart();
     app.Census = parser.isSet(QStringLiteral("census"));
     app.Measuring = true;
@@ -268,6 +304,10 @@ int main(int argc, char** argv) {
     });
     if (rssEvery > 0)
         sample.start(rssEvery * 1000);
+    long settledRss = -1;
+    app.OnFirstRepaint = [&] {
+        QTimer::singleShot(settleSeconds * 1000, &sample, [&] { settledRss = ResidentKb(); });
+    };
     // A loop of its own: quitting the application would close the window, which disconnects.
     QEventLoop measure;
     QTimer::singleShot(seconds * 1000, &measure, &QEventLoop::quit);
@@ -277,11 +317,17 @@ int main(int argc, char** argv) {
     app.Measuring = false;
     rss.push_back(ResidentKb());
     const double cpu = CpuSeconds() - cpuAtStart;
+    const double xserverAtEnd = ProcessCpuSeconds(xserverPid);
     const double wallSeconds = static_cast<double>(wall.elapsed()) / 1000.0;
     const bool stillPolling = window.ConnectionState() != CS_OFFLINE;
 
     std::printf("cpu-seconds %.3f\nwall-seconds %.3f\ncpu-percent %.3f\nstill-polling %s\nmessages %d\n", cpu,
                 wallSeconds, 100.0 * cpu / wallSeconds, stillPolling ? "yes" : "no", messages);
+    if (xserverAtStart >= 0 && xserverAtEnd >= 0) {
+        const double xserver = xserverAtEnd - xserverAtStart;
+        std::printf("xserver-cpu-seconds %.3f\nxserver-cpu-percent %.3f\ntotal-cpu-percent %.3f\n", xserver,
+                    100.0 * xserver / wallSeconds, 100.0 * (cpu + xserver) / wallSeconds);
+    }
     app.Answers.Report("answer");
     app.Repaints.Report("repaint");
     if (app.Census) {
@@ -295,12 +341,12 @@ int main(int argc, char** argv) {
                         count, key.second, key.first.constData());
     }
     // The first sample is taken once polling runs, before the screens have drawn everything once (and
-    // filled their picture caches); the growth is counted from the first sample after that, one
-    // sampling period in, when there is one.
-    const long settled = rss.size() > 2 ? rss[1] : rss.front();
-    std::printf("rss-start-kb %ld\nrss-settled-kb %ld\nrss-end-kb %ld\nrss-max-kb %ld\nrss-growth-kb %ld\n",
-                rss.front(), settled, rss.back(), *std::max_element(rss.begin(), rss.end()),
-                rss.back() - settled);
+    // filled their picture caches and the allocator its pools): the growth counts from the settled
+    // sample, and a run too short to settle reports none.
+    std::printf("rss-start-kb %ld\nrss-end-kb %ld\nrss-max-kb %ld\n", rss.front(), rss.back(),
+                *std::max_element(rss.begin(), rss.end()));
+    if (settledRss >= 0)
+        std::printf("rss-settled-kb %ld\nrss-growth-kb %ld\n", settledRss, rss.back() - settledRss);
     if (!logPath.isEmpty()) {
         const auto log = ReadLog(logPath);
         ReportGaps(log, firstLine, log.size());
