@@ -1,6 +1,7 @@
 #include "Frame.Params.KeyValue.Base.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,8 @@ TfraKeyValueBase::TfraKeyValueBase(QWidget* Owner, const QString& Caption)
     ViewLayout->setSpacing(0);
     ViewLayout->addWidget(edtReadOnly);
     ViewLayout->addWidget(lblReadOnlyUnit);
+    // Every editor sets the configured text through setText, which tells textChanged.
+    connect(edtReadOnly, &QLineEdit::textChanged, this, [this] { FitConfiguredText(); });
 
     imgAlert->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(AlertSize, AlertSize));
     imgAlert->setFixedSize(AlertSize, AlertSize);
@@ -169,6 +172,25 @@ void TfraKeyValueBase::ResizeKeyValue() {
         lytValue->setGeometry(2 * Cell, ValueTop, ValueWidth(2 * Cell), CellHeight);
         setFixedHeight(KeyHeight);
     }
+}
+
+// Options that differ only at their end ("... fechado (NF)", "... aberto (NA)") must be read whole in the
+// configured cell too: a text wider than the cell is drawn in a smaller font, and carries the whole text
+// as tool tip where even the smallest font cuts it.
+void TfraKeyValueBase::FitConfiguredText() {
+    const QString Text = edtReadOnly->text();
+    QFont Font = font();
+    // A font given in pixels has no point size to shrink; it keeps its size and the tool tip tells.
+    const qreal Full = std::max<qreal>(Font.pointSizeF(), 0);
+    const int Room = CellWidth - UnitWidth - ConfiguredTextPadding;
+    for (qreal Size = Full; Size > 0 && Size >= Full * SmallestConfiguredFont; Size -= 0.5) {
+        Font.setPointSizeF(Size);
+        if (QFontMetrics(Font).horizontalAdvance(Text) <= Room)
+            break;
+    }
+    edtReadOnly->setFont(Font);
+    edtReadOnly->setCursorPosition(0);
+    edtReadOnly->setToolTip(QFontMetrics(font()).horizontalAdvance(Text) > Room ? Text : QString());
 }
 
 void TfraKeyValueBase::resizeEvent(QResizeEvent* Event) {

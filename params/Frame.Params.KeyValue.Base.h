@@ -113,7 +113,11 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    // The line edit's frame and margins around the configured text, and how small its font may get.
+    static constexpr int ConfiguredTextPadding = 10;
+    static constexpr qreal SmallestConfiguredFont = 0.7;
     void UpdateRowEnabled();
+    void FitConfiguredText();
 
     int FColumns = 3;
     bool FValueLocked = false;

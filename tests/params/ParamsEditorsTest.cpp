@@ -11,6 +11,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimeEdit>
 #include <QWheelEvent>
@@ -260,6 +262,28 @@ TEST(ParamsComboEditor, SelectsWithinTheListAndKeepsOtherWords) {
         Editor->cmbValue->setCurrentIndex(1);
         EXPECT_EQ(Editor->GetValue_New(), 2) << Case.Raw;
         EXPECT_EQ(Editor->IsAlertShown(), Case.Raw != 2) << Case.Raw;
+    }
+}
+
+// Options that differ only at their end must be told apart in the configured cell as well.
+TEST(ParamsComboEditor, TheConfiguredCellShowsALongOptionWhole) {
+    for (const std::uint16_t Raw : {0, 1, 2}) {
+        auto Editor = MakeEditor<TfraRegCombo>();
+        TRegistersProperty Property = Description(Raw);
+        Property.Input_Register_List =
+            QStringList{QStringLiteral("Sem confirmação"), QStringLiteral("Contato normalmente fechado (NF)"),
+                        QStringLiteral("Contato normalmente aberto (NA)")};
+        Editor->SetValue_Old(Property);
+        Editor->show();
+        QApplication::processEvents();
+        QLineEdit* Cell = Editor->edtReadOnly;
+        QStyleOptionFrame Option;
+        Option.initFrom(Cell);
+        Option.lineWidth = Cell->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Cell);
+        const QRect Room = Cell->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Cell);
+        EXPECT_LE(Cell->fontMetrics().horizontalAdvance(Cell->text()), Room.width())
+            << Cell->text().toStdString();
+        EXPECT_EQ(Cell->text(), Property.Input_Register_List[Raw]);
     }
 }
 
