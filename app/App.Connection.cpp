@@ -506,6 +506,10 @@ bool TShellConnection::CountFailure(TFailure Failure, const QString& RefusalText
     case TFailure::Unroutable:
         EndConnection(ShellTexts::UnservedProduct.arg(FUnroutableCode));
         break;
+    case TFailure::Unhandled:
+        // The controller answered and its model is served: naming its code as unserved would mislead.
+        EndConnection(ShellTexts::LineFailure);
+        break;
     }
     return false;
 }
@@ -708,6 +712,7 @@ void TShellConnection::DispatchModBusAnswer(const TModBusAnswer& Answer) {
     if (FConnectionState == CS_OFFLINE)
         return;
     bool routed = false;
+    bool unhandled = false;
     FUnroutableCode = FControllerRegisters.Get_Product_Code();
     try {
         switch (Answer.first) {
@@ -735,6 +740,7 @@ void TShellConnection::DispatchModBusAnswer(const TModBusAnswer& Answer) {
         }
     } catch (...) {
         routed = false;
+        unhandled = true;
     }
     if (FConnectionState == CS_OFFLINE)
         return;
@@ -744,7 +750,7 @@ void TShellConnection::DispatchModBusAnswer(const TModBusAnswer& Answer) {
         return;
     }
     // The state does not advance: the next tick asks again, and the failure counts.
-    if (CountFailure(TFailure::Unroutable))
+    if (CountFailure(unhandled ? TFailure::Unhandled : TFailure::Unroutable))
         RestartPolling();
 }
 

@@ -204,7 +204,8 @@ private:
         std::uint16_t Count; // registers to read; the value for a single write
         std::vector<std::uint16_t> Values;
     };
-    enum class TFailure { NoAnswer, Refused, Unroutable };
+    // Unhandled: the answer was routed, but the screen or page it feeds failed on it.
+    enum class TFailure { NoAnswer, Refused, Unroutable, Unhandled };
 
     // Polling and the connection state machine.
     void Timer1Timer();

@@ -705,7 +705,8 @@ TEST_F(ConnectionCore, AScreenThatFailsOnEveryAnswerEndsTheConnectionAfterSix) {
     EXPECT_EQ(failed, 6);
     EXPECT_FALSE(connection.IsConnected());
     EXPECT_EQ(disconnects, 1);
-    EXPECT_EQ(messages.size(), 1U);
+    // The model is served: the message must not say it is not.
+    EXPECT_EQ(messages, std::vector<QString>{ShellTexts::LineFailure});
 }
 
 TEST_F(ConnectionCore, ALostAnswerToTheReReadIsAskedAgain) {
