@@ -29,9 +29,22 @@ QFont TfraFitLabel::ShownFont() const {
         FFitText = text();
         FFitRoom = room;
         FFitFont = font();
-        const int own = std::max(font().pixelSize(), QFontInfo(font()).pixelSize());
-        FFitPixelSize = FittingPixelSize(font(), text(), room, TextFlags(), own, SmallestPixelSize);
+        // A reading changes at every answer and nearly always fits: the widget's own metrics answer
+        // that at once, where a font of another size would be looked up for every step down.
+        const QFontMetrics metrics = fontMetrics();
+        const bool oneLine = !wordWrap() && !text().contains(QLatin1Char('\n'));
+        const QSize needed =
+            oneLine ? QSize(metrics.horizontalAdvance(text()), metrics.height())
+                    : metrics.boundingRect(QRect(QPoint(0, 0), room), TextFlags(), text()).size();
+        if (needed.width() <= room.width() && needed.height() <= room.height()) {
+            FFitPixelSize = 0;
+        } else {
+            const int own = std::max(font().pixelSize(), QFontInfo(font()).pixelSize());
+            FFitPixelSize = FittingPixelSize(font(), text(), room, TextFlags(), own - 1, SmallestPixelSize);
+        }
     }
+    if (FFitPixelSize == 0)
+        return font();
     QFont shown = font();
     shown.setPixelSize(FFitPixelSize);
     return shown;

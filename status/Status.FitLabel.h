@@ -33,5 +33,5 @@ private:
     mutable QString FFitText;
     mutable QSize FFitRoom;
     mutable QFont FFitFont;
-    mutable int FFitPixelSize = 0;
+    mutable int FFitPixelSize = 0; // 0: the text fits in the label's own font
 };
