@@ -7,7 +7,6 @@
 #include "Controller.Models.h"
 #include "Controller.Version.h"
 #include "Frame.Params.Controller.Base.h"
-#include "Frame.Params.KeyValue.Base.h"
 #include "Params.Pages.h"
 #include "Provolt.Controller.Registers.h"
 #include "Status.Screen.h"
@@ -180,11 +179,9 @@ void TformMain::BindConnection() {
     FConnection.OnRetrying = [this](int attempt, int limit) { ShowRetrying(attempt, limit); };
     // A parameter is named by its row's caption on the page.
     FConnection.ParameterName = [this](std::size_t index) {
-        const auto* row = FFrameParamsController
-                              ? dynamic_cast<const TfraKeyValueBase*>(
-                                    FFrameParamsController->RegisterEditor(static_cast<int>(index) + 1))
-                              : nullptr;
-        return row && row->fraKeyBase ? row->fraKeyBase->lblKey->text().simplified() : QString();
+        return FFrameParamsController
+                   ? FFrameParamsController->ParameterCaption(static_cast<int>(index) + 1).simplified()
+                   : QString();
     };
     FConnection.OnOnline = [this] { ShowOnlinePage(true); };
     FConnection.OnDisconnected = [this] { ConnectionEnded(); };

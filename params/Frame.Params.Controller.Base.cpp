@@ -479,7 +479,7 @@ void TfraParamsController::ShowControllerChangesKept(const std::vector<int>& Par
             Names << QStringLiteral("registrador %1").arg(300 + ID);
             continue;
         }
-        const QString Caption = Row->fraKeyBase->lblKey->text();
+        const QString Caption = ParameterCaption(ID);
         const QString Group = GroupTitleOf(Row);
         Names << (Group.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, Group));
     }
@@ -488,6 +488,11 @@ void TfraParamsController::ShowControllerChangesKept(const std::vector<int>& Par
                                        "não tinham sido editados aqui; foram enviados com o valor que o "
                                        "controlador tem agora: %1.")
                             .arg(Names.join(QStringLiteral("; "))));
+}
+
+QString TfraParamsController::ParameterCaption(int ID) const {
+    const auto* Row = dynamic_cast<const TfraKeyValueBase*>(RegisterEditor(ID));
+    return Row != nullptr && Row->fraKeyBase != nullptr ? Row->fraKeyBase->lblKey->text() : QString();
 }
 
 QString TfraParamsController::GroupTitleOf(const QWidget* Editor) const {

@@ -101,6 +101,8 @@ public:
     // The editor bound to parameter ID; none before the first read of the values and for a parameter
     // without an editor.
     IRegisters* RegisterEditor(int ID) const;
+    // The caption of parameter ID's row on the page, as shown; empty for a parameter without an editor.
+    QString ParameterCaption(int ID) const;
     TRegistersProperty CreateDefaultRegProperty(int I) const;
     void ResizeFrames();
     void CloseAll();

@@ -231,6 +231,14 @@ constexpr int ValueCount(TFeedForm Form) {
 }
 
 // The small status read holds registers 0 to 29 only.
+// A model block's word, read signed where its feed says so.
+template <class TBlock> auto BlockWords(const TBlock& Block) {
+    return [&Block](int Index, bool Signed) -> std::optional<float> {
+        return Signed ? static_cast<float>(Block.Get_Signed_Value(Index))
+                      : static_cast<float>(Block.Get_Value(Index));
+    };
+}
+
 bool FedBySmallRead(const TColumnFeed& Feed) {
     static const TControllerRegisters small = TControllerRegisters::Create(std::vector<std::uint16_t>(30));
     for (int i = 0; i < ValueCount(Feed.Form); ++i)
@@ -722,19 +730,11 @@ void TfraStatusSystemOverview::Update_Q71Vanta(const TQ71Vanta_Registers& Q71Van
 void TfraStatusSystemOverview::Update_Q71Jaxe(const TQ71Jaxe_Registers& Q71Jaxe_Quor_Regs,
                                               const TControllerRegisters& Controller_Registers) {
     UpdateLampsAndButtons(Controller_Registers, true, false);
-    const TQ71Jaxe_Registers& regs = Q71Jaxe_Quor_Regs;
-    ApplyFeeds(TModelBlockLayout::Q71Jaxe, [&regs](int Index, bool Signed) -> std::optional<float> {
-        return Signed ? static_cast<float>(regs.Get_Signed_Value(Index))
-                      : static_cast<float>(regs.Get_Value(Index));
-    });
+    ApplyFeeds(TModelBlockLayout::Q71Jaxe, BlockWords(Q71Jaxe_Quor_Regs));
 }
 
 void TfraStatusSystemOverview::Update_Q71_Orvane(const TQ71Jaxe_Quor_Registers& Q71_Orvane_Regs,
                                                  const TControllerRegisters& Controller_Registers) {
     UpdateLampsAndButtons(Controller_Registers, false, false);
-    const TQ71Jaxe_Quor_Registers& regs = Q71_Orvane_Regs;
-    ApplyFeeds(TModelBlockLayout::Orvane_2_00, [&regs](int Index, bool Signed) -> std::optional<float> {
-        return Signed ? static_cast<float>(regs.Get_Signed_Value(Index))
-                      : static_cast<float>(regs.Get_Value(Index));
-    });
+    ApplyFeeds(TModelBlockLayout::Orvane_2_00, BlockWords(Q71_Orvane_Regs));
 }

@@ -23,11 +23,11 @@ public:
         if (FPanel)
             FPanel->Update(Values, Registers, Version, Installation);
     }
+    // The panel tells the two blocks apart by their length.
     void ModelBlockAnswer(const std::vector<std::uint16_t>& Values, const TControllerRegisters& Registers,
                           const TController_Version& Version,
                           const IInstallationProperties& Installation) override {
-        if (FPanel)
-            FPanel->Update(Values, Registers, Version, Installation);
+        StatusAnswer(Values, Registers, Version, Installation);
     }
     void Supervision(TMainsSupervisionType Type, TProductCode Code) override {
         if (FPanel)
