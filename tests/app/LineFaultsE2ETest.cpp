@@ -4,8 +4,6 @@
 #include "ShellE2EFixture.h"
 #include "zelk.ksLoadingIndicator.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <memory>
 
@@ -92,13 +90,8 @@ TEST_F(LineFaults, RefusedIdentificationReadsEndTheConnectionNamingTheAddress) {
 
 TEST_F(LineFaults, OneStatusBlockWithAnUnknownProductCodeDoesNotStopPolling) {
     // The product code reads 77 for a moment, then 1 again.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString script = dir.filePath(QStringLiteral("code.txt"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("at 4000 ms set 19001=77\nat 4400 ms set 19001=1\n");
-    file.close();
+    const QString script = simulator.WriteScript("at 4000 ms set 19001=77\nat 4400 ms set 19001=1\n");
+    ASSERT_FALSE(script.isEmpty());
     Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script});
     const std::size_t before = simulator.Requests().size();
     ASSERT_TRUE(WaitUntil(

@@ -384,13 +384,8 @@ TEST_P(ParameterSafety, AFileEditedBeyondTheLimitsIsSentWithinThem) {
 // Register 305 (2) is changed to 7 on the controller after the page read it; the user edits parameter 1
 // only and sends: the controller keeps its 7, and the user is told.
 TEST_P(ParameterSafety, ASendKeepsAChangeMadeOnTheController) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString script = dir.filePath(QStringLiteral("change.txt"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("at 4000 ms set 305=7\n");
-    file.close();
+    const QString script = simulator.WriteScript("at 4000 ms set 305=7\n");
+    ASSERT_FALSE(script.isEmpty());
     ConnectAndRead({QStringLiteral("--script"), script});
     if (HasFatalFailure())
         return;

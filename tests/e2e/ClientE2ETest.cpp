@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSerialPort>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -388,16 +386,11 @@ TEST_F(ClientE2E, TheSimulatorComesBackAfterTheAdapterIsReplugged) {
 // The script changes the registers the client reads: at once on the first request, later on the clock,
 // and when a write stores the value a step waits for (in the same register or in a block).
 TEST_F(ClientE2E, TheScriptChangesRegistersOnTimeAndOnWrites) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("script.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("at 0 ms set 19017=0x0001\n"
-               "at 400 ms setbits 19017=0x0100\n"
-               "on write 19108=2 set 19017=0x0002 19021=0x0040\n"
-               "on write 11111=80 after 100 ms clearbits 19021=0x0040\n");
-    file.close();
+    const QString path = sim.WriteScript("at 0 ms set 19017=0x0001\n"
+                                         "at 400 ms setbits 19017=0x0100\n"
+                                         "on write 19108=2 set 19017=0x0002 19021=0x0040\n"
+                                         "on write 11111=80 after 100 ms clearbits 19021=0x0040\n");
+    ASSERT_FALSE(path.isEmpty());
     Connect({"--script", path});
 
     ExpectRegisters(Read(19017, 1), 19017, {0x0001});

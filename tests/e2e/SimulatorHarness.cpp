@@ -48,6 +48,18 @@ QString SimulatorHarness::FixturePath(const QString& fixture) {
     return QDir(QStringLiteral(TELVARO_CTLSIM_FIXTURES)).filePath(fixture);
 }
 
+QString SimulatorHarness::WriteScript(const QByteArray& text) {
+    if (!FScripts)
+        FScripts = std::make_unique<QTemporaryDir>();
+    if (!FScripts->isValid())
+        return {};
+    const QString path = FScripts->filePath(QStringLiteral("script%1.txt").arg(++FScriptCount));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    return path;
+}
+
 QString SimulatorHarness::ScriptPath(const QString& script) {
     if (QFileInfo(script).isAbsolute())
         return script;

@@ -52,6 +52,10 @@ public:
     // path); returns once the simulator serves it again, with its registers as they were.
     bool Replug();
 
+    // Writes a script of the test's own (ctlsim's --script format) into a folder that lives as long as
+    // the harness; its path for --script, empty when it cannot be written.
+    QString WriteScript(const QByteArray& text);
+
     static QString FixturePath(const QString& fixture);
     // A script of the scripts folder (tools/ctlsim/scripts), or a path, for the option --script.
     static QString ScriptPath(const QString& script);
@@ -65,6 +69,8 @@ private:
     static void EndProcess(QProcess& Process);
 
     std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<QTemporaryDir> FScripts;
+    int FScriptCount = 0;
     QProcess FSocat;
     QProcess FSimulator;
     QString FProgramPort;
