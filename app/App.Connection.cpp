@@ -50,7 +50,8 @@ const QString ReadingParameters = QStringLiteral("Lendo parâmetros");
 const QString NoAnswerLine = QStringLiteral("Porta %1, %2 bps, endereço %3.");
 const QString NoAnswerAddressLine = QStringLiteral("Endereço %1.");
 const QString ReadBackMismatchLine = QStringLiteral("Parâmetros que diferem do que foi enviado: %1.");
-const QString Retrying = QStringLiteral("Tentativa %1 de %2");
+// "2 de 6" stays on one line when the overlay's square wraps the text.
+const QString Retrying = QStringLiteral("Tentativa %1\u00A0de\u00A0%2");
 
 QString ModbusExceptionName(std::uint8_t Code) {
     switch (Code) {

@@ -160,10 +160,12 @@ TEST_F(LineFaults, ASilentControllerIsShownAskedAgainUntilGivenUp) {
             return !window->Connection().IsConnected();
         },
         20000));
-    EXPECT_EQ(shown,
-              (std::vector<QString>{QStringLiteral("Tentativa 2 de 6"), QStringLiteral("Tentativa 3 de 6"),
-                                    QStringLiteral("Tentativa 4 de 6"), QStringLiteral("Tentativa 5 de 6"),
-                                    QStringLiteral("Tentativa 6 de 6")}));
+    // "2 de 6" never wraps apart.
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Tentativa 2\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 3\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 4\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 5\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 6\u00A0de\u00A06")}));
     EXPECT_FALSE(modal);
     EXPECT_FALSE(overlay->Visible());
     ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 2000));
