@@ -23,6 +23,11 @@ constexpr std::uint16_t StatusSmallCount = 30;
 
 constexpr std::int64_t UsPerMs = 1000;
 
+// Every parameter block is read whole, in one request.
+bool IsReadableParamsCount(std::uint16_t Count) {
+    return Count >= 1 && Count <= TZelkModbusClient::MaxReadCount;
+}
+
 } // namespace
 
 namespace ShellTexts {
@@ -35,12 +40,43 @@ const QString UnservedProduct = QStringLiteral("O controlador conectado (código
                                                "atendido por este programa. A conexão foi fechada.");
 const QString ReadRefused =
     QStringLiteral("O controlador recusou a leitura do registrador %1 (%2). A conexão foi fechada.");
+const QString ParamsCountInvalid = QStringLiteral(
+    "O controlador informou um número de parâmetros inválido: %1 (o válido é de 1 a %2). A conexão foi "
+    "fechada.");
+const QString ParamsTooManyToWrite = QStringLiteral(
+    "Os %1 parâmetros não cabem em uma gravação (no máximo %2). Nada foi enviado ao controlador.");
 const QString Waiting = QStringLiteral("Aguarde...");
 const QString ReadingParameters = QStringLiteral("Lendo parâmetros");
 const QString NoAnswerLine = QStringLiteral("Porta %1, %2 bps, endereço %3.");
 const QString NoAnswerAddressLine = QStringLiteral("Endereço %1.");
 const QString ReadBackMismatchLine = QStringLiteral("Parâmetros que diferem do que foi enviado: %1.");
-const QString Retrying = QStringLiteral("Tentativa %1/%2");
+// "2 de 6" stays on one line when the overlay's square wraps the text.
+const QString Retrying = QStringLiteral("Tentativa %1\u00A0de\u00A0%2");
+
+QString ModbusExceptionName(std::uint8_t Code) {
+    switch (Code) {
+    case 1:
+        return QStringLiteral("função não suportada");
+    case 2:
+        return QStringLiteral("endereço de dados inválido");
+    case 3:
+        return QStringLiteral("valor de dados inválido");
+    case 4:
+        return QStringLiteral("falha no dispositivo");
+    case 5:
+        return QStringLiteral("pedido reconhecido, ainda em processamento");
+    case 6:
+        return QStringLiteral("dispositivo ocupado");
+    case 8:
+        return QStringLiteral("erro de paridade de memória");
+    case 10:
+        return QStringLiteral("caminho de gateway indisponível");
+    case 11:
+        return QStringLiteral("o dispositivo de destino do gateway não respondeu");
+    default:
+        return QStringLiteral("exceção %1").arg(int{Code});
+    }
+}
 } // namespace ShellTexts
 
 // ---------------------------------------------------------------------------------------------------------
@@ -128,9 +164,9 @@ TShellConnection::TShellConnection(IShellScheduler& Scheduler, TShellTimings Tim
                                                        std::uint16_t Count) {
         ZelkModbusClient1WriteMultipleRegister(Start, Count);
     };
-    ZelkModbusClient1.OnReadHoldingRegistersException = [this](TZelkModbusClient*, TServerException,
-                                                               const std::string& Text) {
-        ZelkModbusClient1ReadException(Text);
+    ZelkModbusClient1.OnReadHoldingRegistersException = [this](TZelkModbusClient*, TServerException Code,
+                                                               const std::string&) {
+        ZelkModbusClient1ReadException(static_cast<std::uint8_t>(Code));
     };
     ZelkModbusClient1.OnWriteMultipleRegisterException = [this](TZelkModbusClient*, TServerException,
                                                                 const std::string& Text) {
@@ -622,7 +658,7 @@ void TShellConnection::ZelkModbusClient1WriteSingleRegisterException(
     PostMessage(QString::fromStdString(ExceptionDescription));
 }
 
-void TShellConnection::ZelkModbusClient1ReadException(const std::string& ExceptionDescription) {
+void TShellConnection::ZelkModbusClient1ReadException(std::uint8_t ExceptionCode) {
     if (FConnectionState == CS_OFFLINE)
         return;
     if (!FOutstanding || FOutstanding->Kind != TRequest::Read) {
@@ -632,7 +668,7 @@ void TShellConnection::ZelkModbusClient1ReadException(const std::string& Excepti
     const std::uint16_t start = std::exchange(FOutstanding, std::nullopt)->Start;
     // A refusal is retried like a lost answer and counts toward the same limit.
     if (!CountFailure(TFailure::Refused,
-                      ShellTexts::ReadRefused.arg(start).arg(QString::fromStdString(ExceptionDescription))))
+                      ShellTexts::ReadRefused.arg(start).arg(ShellTexts::ModbusExceptionName(ExceptionCode))))
         return;
     RestartPolling();
     SendNextHeld();
@@ -773,8 +809,15 @@ bool TShellConnection::ProcessControllerRegisters(const std::vector<std::uint16_
         FUnroutableCode = code;
         return false;
     }
+    const std::uint16_t count = registers.Get_Params_Count().value_or(0);
+    if (FConnectionState == CS_GET_STATUS && !IsReadableParamsCount(count)) {
+        EndConnection(ShellTexts::ParamsCountInvalid.arg(count).arg(TZelkModbusClient::MaxReadCount));
+        return true;
+    }
     FControllerRegisters = std::move(registers);
-    FParams_Lenght_In_Words = FControllerRegisters.Get_Params_Count().value_or(0);
+    // The page holds the block read at setup: a later count no read can carry is not taken.
+    if (IsReadableParamsCount(count))
+        FParams_Lenght_In_Words = count;
 
     if (FConnectionState == CS_GET_STATUS) {
         if (FScreensCreated)
@@ -852,6 +895,11 @@ void TShellConnection::UploadParameters(std::vector<std::uint16_t> Values,
                                         std::vector<std::uint16_t> AsRead) {
     if (!FChannel || Values.empty())
         return;
+    if (Values.size() > TZelkModbusClient::MaxWriteCount) {
+        PostMessage(
+            ShellTexts::ParamsTooManyToWrite.arg(Values.size()).arg(TZelkModbusClient::MaxWriteCount));
+        return;
+    }
     if (!AsRead.empty() && FHasMinAndMaxValues) {
         FPendingUpload = TPendingUpload{std::move(Values), std::move(AsRead)};
         DownloadParameters();

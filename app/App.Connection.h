@@ -93,8 +93,12 @@ extern const QString ReadBackMismatch;
 extern const QString WriteNotConfirmed;
 // Arguments: the product code.
 extern const QString UnservedProduct;
-// Arguments: the refused start register, the exception text.
+// Arguments: the refused start register, the exception's name (ModbusExceptionName).
 extern const QString ReadRefused;
+// Arguments: the parameter count the controller reported, the most one read carries.
+extern const QString ParamsCountInvalid;
+// Arguments: the number of parameter values, the most one write carries.
+extern const QString ParamsTooManyToWrite;
 extern const QString Waiting;
 extern const QString ReadingParameters;
 // The line under "Não há resposta do controlador". Arguments: the port, the speed, the address.
@@ -105,6 +109,8 @@ extern const QString NoAnswerAddressLine;
 extern const QString ReadBackMismatchLine;
 // The overlay while a request is asked again. Arguments: this attempt, the last attempt.
 extern const QString Retrying;
+// The name of a Modbus exception code in Portuguese, to go inside a sentence.
+QString ModbusExceptionName(std::uint8_t Code);
 } // namespace ShellTexts
 
 // The connection to one controller, without widgets: the connection states, polling, the one request on
@@ -242,7 +248,7 @@ private:
     void ZelkModbusClient1WriteSingleRegister(std::uint16_t RegAddress, std::uint16_t RegValue);
     void ZelkModbusClient1WriteSingleRegisterException(const std::string& ExceptionDescription);
     void ZelkModbusClient1WriteMultipleRegister(std::uint16_t StartReg, std::uint16_t RegCount);
-    void ZelkModbusClient1ReadException(const std::string& ExceptionDescription);
+    void ZelkModbusClient1ReadException(std::uint8_t ExceptionCode);
     void ZelkModbusClient1WriteMultipleException(const std::string& ExceptionDescription);
     void ZelkModbusClient1NoAnswer();
     void AfterWriteMultiple(bool Confirmed);

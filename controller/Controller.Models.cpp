@@ -237,9 +237,9 @@ constexpr std::array<TModelRow, 15> Rows{{
      .CompleteReadExtended = TStatusRead{20001, 54},
      .Texts = Texts::C,
      .File = Q71JaxeFile,
-     // Only a description built for code 6 itself reads its time words packed. The parameters page
-     // describes a code-6 controller's parameters for its page constant, code 12, so its time editors
-     // read minutes since midnight.
+     // It shares the Q71Jaxe's page (code 12) but keeps its own words: times packed and holidays in
+     // layout B, where the Q71Jaxe stores minutes since midnight and layout A. The page describes its
+     // parameters for the controller's own code, so its editors read and write these.
      .TimeLayout = Time::Packed,
      .Installation = JaxeQuorSources,
      .Logo = Logo::Q71Jaxe},

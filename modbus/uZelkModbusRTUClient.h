@@ -87,6 +87,10 @@ public:
     static constexpr std::uint32_t NoAnswerLimitMs = 1000;
     // The longest RTU frame. More bytes without a silence between them are noise and are dropped.
     static constexpr std::size_t MaxPendingBytes = 256;
+    // The most registers one read answer (function 3) and one write (function 16) can carry. The client
+    // builds whatever it is asked for, beyond these too; its owner keeps its requests within them.
+    static constexpr std::uint16_t MaxReadCount = 125;
+    static constexpr std::uint16_t MaxWriteCount = 123;
 
     explicit TZelkModbusClient(QObject* owner = nullptr, TWatcher watcher = TWatcher::Timer,
                                TClock clock = {});

@@ -312,6 +312,91 @@ TEST_F(ConnectionCore, AnUnservedProductCodeEndsTheConnectionNamingTheCode) {
     EXPECT_FALSE(connection.IsConnected());
 }
 
+// The parameter count of the status block sizes every parameter read, and each block is read whole.
+struct ParamsCountCase {
+    const char* name;
+    std::uint16_t count;
+    bool readable;
+};
+
+void PrintTo(const ParamsCountCase& c, std::ostream* os) {
+    *os << c.count;
+}
+
+class ParamsCount : public ConnectionCore, public ::testing::WithParamInterface<ParamsCountCase> {};
+
+TEST_P(ParamsCount, OneNoReadCanCarryEndsTheSetupNamingItAndNothingOversizedLeaves) {
+    const ParamsCountCase& c = GetParam();
+    controller.Image.at(19001 + 24) = c.count;
+    connection.Connect(controller);
+    clock.RunFor(5000);
+    for (const Request& r : controller.Requests)
+        if (r.Function == 3) {
+            EXPECT_GE(r.CountOrValue, 1) << TFakeController::Text(r);
+            EXPECT_LE(r.CountOrValue, 125) << TFakeController::Text(r);
+        }
+    if (!c.readable) {
+        EXPECT_EQ(controller.Log(), (Strings{"3 20401 19", "3 19001 30"}));
+        EXPECT_EQ(
+            messages,
+            std::vector<QString>{
+                QStringLiteral("O controlador informou um número de parâmetros inválido: %1 (o válido é de 1 "
+                               "a 125). A conexão foi fechada.")
+                    .arg(c.count)});
+        EXPECT_FALSE(connection.IsConnected());
+        EXPECT_EQ(controller.Closed, 1);
+        EXPECT_EQ(disconnects, 1);
+        EXPECT_FALSE(overlayShown);
+        return;
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(online);
+    EXPECT_EQ(CountOf("3 2201 " + std::to_string(c.count)), 1U);
+    EXPECT_EQ(paramValues.size(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ParamsCount,
+                         ::testing::Values(ParamsCountCase{"none", 0, false},
+                                           ParamsCountCase{"one_beyond_a_read", 126, false},
+                                           ParamsCountCase{"far_beyond", 53760, false},
+                                           ParamsCountCase{"most_a_read_carries", 125, true},
+                                           ParamsCountCase{"q71jax", 99, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// After setup the page holds the block as read then: a status block naming a count no read can carry
+// does not change what the next read of the values asks for.
+TEST_F(ConnectionCore, ALaterCountNoReadCanCarryIsNotTaken) {
+    ConnectAndSettle();
+    controller.Image.at(19001 + 24) = 53760;
+    clock.RunFor(1000);
+    const std::size_t before = controller.Log().size();
+    connection.SetPollingPaused(true);
+    connection.DownloadParameters();
+    clock.RunFor(1000);
+    EXPECT_EQ(LogFrom(before).back(), "3 301 99");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(connection.IsConnected());
+}
+
+// A block of 124 or 125 parameters is read in one request but no single write can carry it back.
+TEST_F(ConnectionCore, ABlockLongerThanOneWriteCarriesIsNotSent) {
+    controller.Image.at(19001 + 24) = 124;
+    ConnectAndSettle();
+    ASSERT_TRUE(clock.RunUntilTrue([&] { return !overlayShown; }, 1000));
+    connection.SetPollingPaused(true);
+    std::vector<std::uint16_t> edited = paramValues;
+    ASSERT_EQ(edited.size(), 124U);
+    edited[0] = static_cast<std::uint16_t>(edited[0] + 1);
+    connection.UploadParameters(edited, paramValues);
+    clock.RunFor(3000);
+    EXPECT_EQ(CountOf("16 301 124"), 0U);
+    EXPECT_EQ(messages,
+              std::vector<QString>{QStringLiteral("Os 124 parâmetros não cabem em uma gravação (no "
+                                                  "máximo 123). Nada foi enviado ao controlador.")});
+    EXPECT_TRUE(connection.IsConnected());
+    EXPECT_FALSE(overlayShown);
+}
+
 TEST_F(ConnectionCore, AFragmentLeftOnTheLineDoesNotSpoilTheNextConnection) {
     connection.Connect(controller);
     clock.RunFor(100);
@@ -407,9 +492,21 @@ TEST_F(ConnectionCore, TheClockWriteCarriesTheSixValuesAndIsFollowedByAReReadASe
     EXPECT_TRUE(messages.empty());
 }
 
+struct EchoNoticeCase {
+    const char* name;
+    int busyMs; // the event loop is kept busy this long from 10 ms after the echo's last byte
+};
+
+void PrintTo(const EchoNoticeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReReadAfterTheEcho : public ConnectionCore, public ::testing::WithParamInterface<EchoNoticeCase> {};
+
 // The echo comes at the line's pace, its bytes at no whole millisecond: the re-read leaves one second
-// after the echo's 50 ms of silence, within the millisecond the timers count in, and never later.
-TEST_F(ConnectionCore, TheReReadLeavesASecondAfterTheEchoFellSilentNotLater) {
+// after the echo's 50 ms of silence, within the millisecond the timers count in, and never later, also
+// when a busy event loop notices the end of the echo late.
+TEST_P(ReReadAfterTheEcho, LeavesASecondAfterTheEchoFellSilentNotLater) {
     ConnectAndSettle();
     std::int64_t lastEchoByteUs = 0;
     std::int64_t rereadUs = 0;
@@ -421,6 +518,8 @@ TEST_F(ConnectionCore, TheReReadLeavesASecondAfterTheEchoFellSilentNotLater) {
                 lastEchoByteUs = atUs;
                 atUs += 521;
             }
+            if (GetParam().busyMs > 0)
+                clock.At(lastEchoByteUs + 10'000, [this] { clock.Stall(GetParam().busyMs); });
             return Reply{Reply::Silent};
         }
         if (lastEchoByteUs != 0 && rereadUs == 0 && request.Start == 301)
@@ -433,6 +532,10 @@ TEST_F(ConnectionCore, TheReReadLeavesASecondAfterTheEchoFellSilentNotLater) {
     EXPECT_GE(rereadUs - lastEchoByteUs, (50 + 1000) * 1000);
     EXPECT_LT(rereadUs - lastEchoByteUs, (50 + 1000 + 1) * 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Notice, ReReadAfterTheEcho,
+                         ::testing::Values(EchoNoticeCase{"at_once", 0}, EchoNoticeCase{"late", 200}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ConnectionCore, AParameterWriteIsReadBackAndItsValuesGoToThePage) {
     ConnectAndSettle();
@@ -744,14 +847,51 @@ TEST_P(RefusedReads, CountTowardSixFailuresAndEndWithAMessageNamingTheAddress) {
     clock.RunFor(10000);
     EXPECT_EQ(LogFrom(controller.Log().size() - 6),
               Strings(6, "3 " + std::to_string(refused) + " " + (refused == 20401 ? "19" : "30")));
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages.front(),
-              ShellTexts::ReadRefused.arg(refused).arg(QStringLiteral("Illegal data address")));
+    EXPECT_EQ(messages,
+              std::vector<QString>{QStringLiteral("O controlador recusou a leitura do registrador %1 "
+                                                  "(endereço de dados inválido). A conexão foi fechada.")
+                                       .arg(refused)});
     EXPECT_FALSE(connection.IsConnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RefusedReads,
                          ::testing::Values(RefusalCase{20401, 0}, RefusalCase{19001, 8}));
+
+// The refusal is told in Portuguese: the standard exceptions by name, any other by its code.
+struct ExceptionNameCase {
+    std::uint8_t code;
+    const char* name;
+};
+
+void PrintTo(const ExceptionNameCase& c, std::ostream* os) {
+    *os << int{c.code};
+}
+
+class RefusalNames : public ConnectionCore, public ::testing::WithParamInterface<ExceptionNameCase> {};
+
+TEST_P(RefusalNames, NameTheExceptionInTheMessage) {
+    const ExceptionNameCase& c = GetParam();
+    controller.Rule = [&](const Request&, std::size_t) { return Reply{Reply::Exception, 20, c.code}; };
+    connection.Connect(controller);
+    clock.RunFor(10000);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("O controlador recusou a leitura do registrador "
+                                                            "20401 (%1). A conexão foi fechada.")
+                                                 .arg(QString::fromUtf8(c.name))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RefusalNames,
+    ::testing::Values(ExceptionNameCase{1, "função não suportada"},
+                      ExceptionNameCase{2, "endereço de dados inválido"},
+                      ExceptionNameCase{3, "valor de dados inválido"},
+                      ExceptionNameCase{4, "falha no dispositivo"},
+                      ExceptionNameCase{5, "pedido reconhecido, ainda em processamento"},
+                      ExceptionNameCase{6, "dispositivo ocupado"}, ExceptionNameCase{7, "exceção 7"},
+                      ExceptionNameCase{8, "erro de paridade de memória"},
+                      ExceptionNameCase{10, "caminho de gateway indisponível"},
+                      ExceptionNameCase{11, "o dispositivo de destino do gateway não respondeu"},
+                      ExceptionNameCase{0, "exceção 0"}, ExceptionNameCase{200, "exceção 200"}),
+    [](const auto& testInfo) { return std::to_string(testInfo.param.code); });
 
 // Answers that do not match the request on the line: each is noise, however close it comes.
 struct StrayCase {

@@ -81,11 +81,37 @@ TEST_F(LineFaults, RefusedIdentificationReadsEndTheConnectionNamingTheAddress) {
     window->show();
     window->actConnectExecute();
     ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 8000));
-    EXPECT_EQ(Texts(), std::vector<QString>{
-                           ShellTexts::ReadRefused.arg(20401).arg(QStringLiteral("Illegal data address"))});
+    EXPECT_EQ(Texts(),
+              std::vector<QString>{QStringLiteral("O controlador recusou a leitura do registrador 20401 "
+                                                  "(endereço de dados inválido). A conexão foi fechada.")});
     EXPECT_EQ(simulator.Requests().size(), 6U);
     EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
     EXPECT_FALSE(window->SerialPort().isOpen());
+}
+
+// The status block reports 53760 parameters: one message naming the count, the line closed, and no read
+// of a parameter block ever sent.
+TEST_F(LineFaults, AParameterCountNoReadCanCarryEndsTheSetupNamingIt) {
+    const QString script = simulator.WriteScript("at 0 ms set 19025=53760\n");
+    ASSERT_FALSE(script.isEmpty());
+    ASSERT_TRUE(simulator.Start(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script}))
+        << simulator.ErrorText().toStdString();
+    window = std::make_unique<TformMain>();
+    window->SerialSettings().Port = simulator.ProgramPort();
+    window->show();
+    window->actConnectExecute();
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 8000));
+    EXPECT_EQ(Texts(),
+              std::vector<QString>{QStringLiteral("O controlador informou um número de parâmetros "
+                                                  "inválido: 53760 (o válido é de 1 a 125). A conexão "
+                                                  "foi fechada.")});
+    const auto requests = simulator.Requests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].start, 20401);
+    EXPECT_EQ(requests[1].start, 19001);
+    EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
+    EXPECT_FALSE(window->SerialPort().isOpen());
+    EXPECT_FALSE(window->IsOnlinePageShown());
 }
 
 TEST_F(LineFaults, OneStatusBlockWithAnUnknownProductCodeDoesNotStopPolling) {
@@ -134,9 +160,12 @@ TEST_F(LineFaults, ASilentControllerIsShownAskedAgainUntilGivenUp) {
             return !window->Connection().IsConnected();
         },
         20000));
-    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Tentativa 2/6"), QStringLiteral("Tentativa 3/6"),
-                                           QStringLiteral("Tentativa 4/6"), QStringLiteral("Tentativa 5/6"),
-                                           QStringLiteral("Tentativa 6/6")}));
+    // "2 de 6" never wraps apart.
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Tentativa 2\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 3\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 4\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 5\u00A0de\u00A06"),
+                                           QStringLiteral("Tentativa 6\u00A0de\u00A06")}));
     EXPECT_FALSE(modal);
     EXPECT_FALSE(overlay->Visible());
     ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 2000));

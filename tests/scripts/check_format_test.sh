@@ -11,13 +11,14 @@ export HOME=$work/home GIT_CONFIG_NOSYSTEM=1
 mkdir -p "$HOME"
 
 failures=0
-# expect CASE STATUS TEXT: runs the copy's check; its status must be STATUS (0, or "fail" for any other)
-# and its output must hold TEXT.
+# expect CASE STATUS TEXT: runs the copy's check (with $check_path as its PATH); its status must be
+# STATUS (a number, or "fail" for any but 0) and its output must hold TEXT.
+check_path=$PATH
 expect() {
   local name=$1 status=$2 text=$3 output got
-  output=$("$tree/tools/scripts/check_format.sh" 2>&1)
+  output=$(PATH=$check_path "$tree/tools/scripts/check_format.sh" 2>&1)
   got=$?
-  if { [ "$status" = 0 ] && [ $got -ne 0 ]; } || { [ "$status" = fail ] && [ $got -eq 0 ]; } ||
+  if { [ "$status" = fail ] && [ $got -eq 0 ]; } || { [ "$status" != fail ] && [ $got -ne "$status" ]; } ||
     ! grep -qF -- "$text" <<<"$output"; then
     echo "FAIL $name: exit $got, output:"
     echo "$output"
@@ -53,6 +54,18 @@ expect "tree without .git fails" fail "cannot list the tracked files"
 new_tree nothing_tracked
 git -C "$tree" init -q
 expect "checkout without C++ files fails" fail "no tracked C++ file"
+
+# A machine without the formatter cannot check: it must not pass as if every file were formatted.
+new_tree no_formatter
+printf 'int  Bad( ){return 1;}\n' >"$tree/src/Bad.cpp"
+track
+mkdir -p "$work/bin"
+for tool in bash dirname git; do
+  ln -s "$(command -v "$tool")" "$work/bin/$tool"
+done
+check_path=$work/bin
+expect "machine without clang-format-19 fails" 2 "clang-format-19 is not installed"
+check_path=$PATH
 
 if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
   new_tree other_owner

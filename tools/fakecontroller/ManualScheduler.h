@@ -35,6 +35,10 @@ public:
         FEvents.push_back({DueUs, FSequence++, std::move(Task)});
     }
 
+    // Called from a task: that task takes Ms. The clock moves on at once, and whatever fell due meanwhile
+    // runs late, as behind an event loop kept busy.
+    void Stall(int Ms) { FNowUs += std::int64_t{Ms} * 1000; }
+
     void RunFor(int Ms) { RunUntil(FNowUs + std::int64_t{Ms} * 1000); }
     // Runs until Condition holds (checked after every step) or LimitMs have passed; returns Condition.
     template <typename C> bool RunUntilTrue(C Condition, int LimitMs) {
