@@ -28,6 +28,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -725,6 +726,8 @@ TEST_F(GaugeScreen, MeasureCellsShowTheirWidestReadingsWhole) {
                                    std::pair{screen.MainsPage, TfraStatusPanelGauge::Mains}}) {
             screen.ShowPage(which);
             QApplication::processEvents();
+            // The readings of a page are read side by side: one size for all of them.
+            std::set<int> pixelSizes;
             for (std::size_t c = 0; c < GaugeColumnCount; ++c) {
                 const auto column = static_cast<TGaugeColumn>(c);
                 if (!page->IsShown(column))
@@ -739,8 +742,11 @@ TEST_F(GaugeScreen, MeasureCellsShowTheirWidestReadingsWhole) {
                         continue;
                     texts.push_back(display->Text());
                     EXPECT_TRUE(Whole(display->ValueLabel(), cell)) << size.width() << ": column " << c;
+                    pixelSizes.insert(display->ValueLabel()->ShownFont().pixelSize());
                 }
             }
+            EXPECT_EQ(pixelSizes.size(), 1U)
+                << size.width() << ": " << *pixelSizes.begin() << " to " << *pixelSizes.rbegin();
         }
         for (const char* expected :
              {"-150.0 kVAr", "1243.6 kVA", "2000 A", "65535 A", "-3276.8 kW", "65535 V"})
