@@ -219,7 +219,7 @@ TfraGaugeMeasurePage::TfraGaugeMeasurePage(TSide Side, QWidget* Parent) : QWidge
         cellLayout->addWidget(caption);
         cellLayout->addWidget(values, 1);
         row->addWidget(cell);
-        FColumns[i] = {cell, values, widest};
+        FColumns[i] = {cell, values, caption, widest};
         if (static_cast<TGaugeColumn>(i) == Col::Total) {
             caption->setObjectName(Side == Generator ? QStringLiteral("Label12") : QStringLiteral("Label19"));
             FTotalCaption = caption;
@@ -287,9 +287,11 @@ void TfraGaugeMeasurePage::FitReadingsLater() {
 void TfraGaugeMeasurePage::FitReadings() {
     FFitPending = false;
     std::vector<TFitText> widest;
+    std::vector<TFitText> captions;
     for (const TColumnParts& column : FColumns) {
         if (column.Layout->isHidden())
             continue;
+        captions.push_back({column.Caption->text(), column.Caption->contentsRect().size()});
         for (int display = 1; display <= 4; ++display) {
             const TfraMeasureDisplay* shown = column.Values->Display(display);
             if (!shown->isHidden())
@@ -304,9 +306,21 @@ void TfraGaugeMeasurePage::FitReadings() {
     const int size =
         SharedFittingPixelSize(font, widest, static_cast<int>(first->ValueLabel()->alignment()),
                                TfraMeasureDisplay::ValuePixelSize, TfraFitLabel::SmallestPixelSize);
-    for (const TColumnParts& column : FColumns)
+    QLabel* firstCaption = FColumns.front().Caption;
+    QFont captionFont = firstCaption->font();
+    captionFont.setPixelSize(CaptionPixelSize);
+    const int captionSize = SharedFittingPixelSize(
+        captionFont, captions, static_cast<int>(firstCaption->alignment()) | Qt::TextWordWrap,
+        CaptionPixelSize, TfraFitLabel::SmallestPixelSize);
+    for (const TColumnParts& column : FColumns) {
         for (int display = 1; display <= 4; ++display)
             column.Values->Display(display)->SetValuePixelSize(size);
+        if (column.Caption->font().pixelSize() != captionSize) {
+            QFont sized = column.Caption->font();
+            sized.setPixelSize(captionSize);
+            column.Caption->setFont(sized);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -75,13 +75,15 @@ protected:
 
 private:
     // Once after the displays have changed size or the columns shown have changed: every reading of the
-    // page at the one size at which the widest reading of each column shown stays whole.
+    // page at the one size at which the widest reading of each column shown stays whole, and every
+    // caption at the one size at which each caption shown does.
     void FitReadingsLater();
     void FitReadings();
 
     struct TColumnParts {
         QWidget* Layout = nullptr;
         TfraStatusMeasureThreeValues* Values = nullptr;
+        QLabel* Caption = nullptr;
         QString Widest;
     };
     std::array<TColumnParts, GaugeColumnCount> FColumns{};
