@@ -70,7 +70,7 @@ struct TSquareScale {
 using TScaleTextMeasure = std::function<QSizeF(const QString& Text, int PixelSize)>;
 // The scale of a gauge of the given size. Labels stay inside the ticks' inner ends and the face, clear of
 // each other: long ones are set smaller (down to two thirds of their size) and, where that is not
-// enough, every second (third...) label is left out; zero and the full scale are always kept.
+// enough, only every second (third...) label is kept; zero and the full scale always are.
 TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks,
                          const TScaleTextMeasure& Measure);
 // The same with the gauge's own font.
