@@ -1,23 +1,29 @@
 #include "Command.Button.h"
 
 #include "Status.Colors.h"
+#include "Status.FitLabel.h"
 #include "Status.Lamp.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int DesignWidth = 70;
 constexpr int ButtonHeight = 38;
 constexpr qreal DisabledOpacity = 0.25;
+// Room between the caption and the lamp strip above it, the face's edges.
+constexpr qreal CaptionGap = 2;
+constexpr qreal CaptionSide = 3;
 } // namespace
 
 TfraCommandButton::TfraCommandButton(QWidget* Parent) : QWidget(Parent) {
     resize(DesignWidth, ButtonHeight);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    lblButton = new QLabel(QStringLiteral("Automático"), this);
+    lblButton = new TfraFitLabel(QStringLiteral("Automático"), this);
     lblButton->setObjectName(QStringLiteral("lblButton"));
     lblButton->setAlignment(Qt::AlignCenter);
     lblButton->setWordWrap(true);
@@ -31,7 +37,7 @@ TfraCommandButton::TfraCommandButton(QWidget* Parent) : QWidget(Parent) {
     faded.setAlphaF(static_cast<float>(DisabledOpacity));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, faded);
     lblButton->setPalette(palette);
-    lblButton->setGeometry(ButtonRect().toRect());
+    lblButton->setGeometry(CaptionRect().toRect());
 }
 
 qreal TfraCommandButton::ButtonOpacity() const {
@@ -85,6 +91,15 @@ QRectF TfraCommandButton::LedRect() const {
     return {left, 5.0, right - left, 3.0};
 }
 
+// A caption of two lines ("Tirar aviso sonoro") would otherwise run into the lamp strip; a longer one is
+// drawn smaller.
+QRectF TfraCommandButton::CaptionRect() const {
+    const QRectF button = ButtonRect();
+    return {button.left() + CaptionSide, LedRect().bottom() + CaptionGap,
+            std::max<qreal>(0, button.width() - 2 * CaptionSide),
+            std::max<qreal>(0, button.bottom() - CaptionGap - LedRect().bottom() - CaptionGap)};
+}
+
 void TfraCommandButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -96,7 +111,7 @@ void TfraCommandButton::paintEvent(QPaintEvent*) {
 }
 
 void TfraCommandButton::resizeEvent(QResizeEvent*) {
-    lblButton->setGeometry(ButtonRect().toRect());
+    lblButton->setGeometry(CaptionRect().toRect());
 }
 
 void TfraCommandButton::mousePressEvent(QMouseEvent* Event) {

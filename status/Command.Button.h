@@ -24,6 +24,9 @@ public:
     qreal ButtonOpacity() const;
     QString Caption() const;
     TDeviceCommand Command() const { return FCommand; }
+    // Where the lamp strip is drawn, and the room of the caption below it.
+    QRectF LedRect() const;
+    QRectF CaptionRect() const;
 
     QSize sizeHint() const override;
 
@@ -41,7 +44,6 @@ private:
     void rctnglButtonMouseDown();
     void rctnglButtonMouseLeave();
     QRectF ButtonRect() const;
-    QRectF LedRect() const;
 
     QLabel* lblButton = nullptr;
     TNotifyCommand FOnClick;

@@ -19,6 +19,15 @@ int FittingPixelSize(const QFont& Font, const QString& Text, const QSize& Room, 
     return Smallest;
 }
 
+int SharedFittingPixelSize(const QFont& Font, std::span<const TFitText> Texts, int Flags, int Largest,
+                           int Smallest) {
+    // Each text can only lower the size the ones before it allow.
+    int size = Largest;
+    for (const TFitText& text : Texts)
+        size = FittingPixelSize(Font, text.Text, text.Room, Flags, size, Smallest);
+    return size;
+}
+
 int TfraFitLabel::TextFlags() const {
     return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
 }

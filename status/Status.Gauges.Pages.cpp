@@ -6,12 +6,14 @@
 #include "Status.Measure.Display.h"
 #include "Status.Measure.ThreeValues.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -210,11 +212,14 @@ TfraGaugeMeasurePage::TfraGaugeMeasurePage(TSide Side, QWidget* Parent) : QWidge
         auto* values = new TfraStatusMeasureThreeValues(cell);
         values->setObjectName(QString::fromLatin1(spec.Values));
         values->setAccessibleName(QString::fromUtf8(spec.Caption));
-        values->SetWidestText(WidestText(static_cast<TGaugeColumn>(i), spec.Type));
+        const QString widest = WidestText(static_cast<TGaugeColumn>(i), spec.Type);
+        values->SetWidestText(widest);
+        for (int display = 1; display <= 4; ++display)
+            values->Display(display)->installEventFilter(this);
         cellLayout->addWidget(caption);
         cellLayout->addWidget(values, 1);
         row->addWidget(cell);
-        FColumns[i] = {cell, values};
+        FColumns[i] = {cell, values, caption, widest};
         if (static_cast<TGaugeColumn>(i) == Col::Total) {
             caption->setObjectName(Side == Generator ? QStringLiteral("Label12") : QStringLiteral("Label19"));
             FTotalCaption = caption;
@@ -262,6 +267,60 @@ void TfraGaugeMeasurePage::ApplyLayout(const TGaugePageLayout& Layout) {
     }
     FTotalCaption->setText(Layout.TotalCaption);
     FShown = Layout;
+    FitReadingsLater();
+}
+
+bool TfraGaugeMeasurePage::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Resize)
+        FitReadingsLater();
+    return QWidget::eventFilter(Watched, Event);
+}
+
+// A resize of the page reaches each display in turn; the size is found once, after the last of them.
+void TfraGaugeMeasurePage::FitReadingsLater() {
+    if (FFitPending)
+        return;
+    FFitPending = true;
+    QMetaObject::invokeMethod(this, &TfraGaugeMeasurePage::FitReadings, Qt::QueuedConnection);
+}
+
+void TfraGaugeMeasurePage::FitReadings() {
+    FFitPending = false;
+    std::vector<TFitText> widest;
+    std::vector<TFitText> captions;
+    for (const TColumnParts& column : FColumns) {
+        if (column.Layout->isHidden())
+            continue;
+        captions.push_back({column.Caption->text(), column.Caption->contentsRect().size()});
+        for (int display = 1; display <= 4; ++display) {
+            const TfraMeasureDisplay* shown = column.Values->Display(display);
+            if (!shown->isHidden())
+                widest.push_back({column.Widest, shown->ValueRoom()});
+        }
+    }
+    if (widest.empty())
+        return;
+    const TfraMeasureDisplay* first = FColumns.front().Values->Display(1);
+    QFont font = first->ValueLabel()->font();
+    font.setPixelSize(TfraMeasureDisplay::ValuePixelSize);
+    const int size =
+        SharedFittingPixelSize(font, widest, static_cast<int>(first->ValueLabel()->alignment()),
+                               TfraMeasureDisplay::ValuePixelSize, TfraFitLabel::SmallestPixelSize);
+    QLabel* firstCaption = FColumns.front().Caption;
+    QFont captionFont = firstCaption->font();
+    captionFont.setPixelSize(CaptionPixelSize);
+    const int captionSize = SharedFittingPixelSize(
+        captionFont, captions, static_cast<int>(firstCaption->alignment()) | Qt::TextWordWrap,
+        CaptionPixelSize, TfraFitLabel::SmallestPixelSize);
+    for (const TColumnParts& column : FColumns) {
+        for (int display = 1; display <= 4; ++display)
+            column.Values->Display(display)->SetValuePixelSize(size);
+        if (column.Caption->font().pixelSize() != captionSize) {
+            QFont sized = column.Caption->font();
+            sized.setPixelSize(captionSize);
+            column.Caption->setFont(sized);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

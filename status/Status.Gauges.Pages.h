@@ -70,14 +70,26 @@ public:
     QLabel* TotalCaption() const { return FTotalCaption; }
     bool IsShown(TGaugeColumn Which) const;
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    // Once after the displays have changed size or the columns shown have changed: every reading of the
+    // page at the one size at which the widest reading of each column shown stays whole, and every
+    // caption at the one size at which each caption shown does.
+    void FitReadingsLater();
+    void FitReadings();
+
     struct TColumnParts {
         QWidget* Layout = nullptr;
         TfraStatusMeasureThreeValues* Values = nullptr;
+        QLabel* Caption = nullptr;
+        QString Widest;
     };
     std::array<TColumnParts, GaugeColumnCount> FColumns{};
     QLabel* FTotalCaption = nullptr;
     std::optional<TGaugePageLayout> FShown;
+    bool FFitPending = false;
 };
 
 // The auxiliary inputs (function, state lamp, contact logic) and outputs (function, state lamp).

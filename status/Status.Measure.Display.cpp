@@ -11,7 +11,6 @@
 namespace {
 // The line under the value.
 constexpr int LineHeight = 1;
-constexpr int ValuePixelSize = 16;
 constexpr int Height = 22;
 // Room kept beside the widest reading, and the narrowest a display gets.
 constexpr int Padding = 4;
@@ -42,11 +41,25 @@ QString TfraMeasureDisplay::Text() const {
 }
 
 void TfraMeasureDisplay::SetWidestText(const QString& Widest) {
-    const int width = QFontMetrics(lblValue->font()).horizontalAdvance(Widest);
+    QFont font = lblValue->font();
+    font.setPixelSize(ValuePixelSize);
+    const int width = QFontMetrics(font).horizontalAdvance(Widest);
     if (width == FWidestWidth)
         return;
     FWidestWidth = width;
     updateGeometry();
+}
+
+void TfraMeasureDisplay::SetValuePixelSize(int PixelSize) {
+    QFont font = lblValue->font();
+    if (font.pixelSize() == PixelSize)
+        return;
+    font.setPixelSize(PixelSize);
+    lblValue->setFont(font);
+}
+
+QSize TfraMeasureDisplay::ValueRoom() const {
+    return {width(), std::max(0, height() - LineHeight)};
 }
 
 QSize TfraMeasureDisplay::sizeHint() const {
@@ -58,7 +71,7 @@ QSize TfraMeasureDisplay::minimumSizeHint() const {
 }
 
 void TfraMeasureDisplay::resizeEvent(QResizeEvent*) {
-    lblValue->setGeometry(0, 0, width(), std::max(0, height() - LineHeight));
+    lblValue->setGeometry(QRect(QPoint(0, 0), ValueRoom()));
 }
 
 void TfraMeasureDisplay::paintEvent(QPaintEvent*) {

@@ -9,6 +9,9 @@ class TfraFitLabel;
 class TfraMeasureDisplay : public QWidget {
     Q_OBJECT
 public:
+    // The size a reading is meant to be read at.
+    static constexpr int ValuePixelSize = 16;
+
     explicit TfraMeasureDisplay(QWidget* Parent = nullptr);
 
     void SetValue(const QString& Value);
@@ -16,6 +19,11 @@ public:
     // The widest text the display is to show, from which it asks for its room.
     void SetWidestText(const QString& Widest);
     TfraFitLabel* ValueLabel() const { return lblValue; }
+    // The size readings are set at, for a row of displays that shows its readings at one size; the room
+    // the display asks for stays that of ValuePixelSize.
+    void SetValuePixelSize(int PixelSize);
+    // The room a reading has.
+    QSize ValueRoom() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

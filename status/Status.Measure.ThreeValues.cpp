@@ -3,6 +3,7 @@
 #include "Status.Measure.Display.h"
 #include "Status.Reading.h"
 
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <array>
@@ -57,10 +58,13 @@ QString WidestMeasureText(TMeasureType MeasureType) {
     QString widest;
     for (const float raw : limits) {
         const float value = raw / divisor;
-        const QString text =
-            MeasureType == Power_Factor ? FormatPowerFactor(value) : FormatMeasure(value, MeasureType);
-        if (text.size() > widest.size())
-            widest = text;
+        // A power factor of a phase reads "0.88 c", one given as a plain measure "-0.88 ".
+        QStringList texts{FormatMeasure(value, MeasureType)};
+        if (MeasureType == Power_Factor)
+            texts.append(FormatPowerFactor(value));
+        for (const QString& text : texts)
+            if (text.size() > widest.size())
+                widest = text;
     }
     return widest;
 }

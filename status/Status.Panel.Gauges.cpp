@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -392,15 +393,28 @@ TfraStatusPanelGauge::TfraStatusPanelGauge(QWidget* parent) : QFrame(parent) {
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, Color(DisabledText));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, Color(DisabledText));
     setPalette(palette);
-    setMinimumSize(900, 560);
 
-    auto* root = new QVBoxLayout(this);
-    root->setObjectName(QStringLiteral("ScaledLayout1"));
+    // Below its smallest size the screen scrolls instead of holding the window larger than the screen,
+    // as the status panels do: every button stays within reach on a small or scaled laptop screen.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    FScroller = new QScrollArea(this);
+    FScroller->setObjectName(QStringLiteral("scrlGauges"));
+    FScroller->setFrameShape(QFrame::NoFrame);
+    FScroller->setWidgetResizable(true);
+    FScroller->viewport()->setAutoFillBackground(false);
+    FScroller->setAutoFillBackground(false);
+    outer->addWidget(FScroller);
+
+    FContent = new QWidget;
+    FContent->setObjectName(QStringLiteral("ScaledLayout1"));
+    FContent->setMinimumSize(ContentMinimumSize);
+    auto* root = new QVBoxLayout(FContent);
     root->setContentsMargins(8, 0, 8, 8);
     root->setSpacing(4);
     BuildTop();
 
-    auto* online = new QWidget(this);
+    auto* online = new QWidget(FContent);
     online->setObjectName(QStringLiteral("TabItemProvoltOnline"));
     auto* onlineLayout = new QHBoxLayout(online);
     onlineLayout->setContentsMargins(0, 0, 0, 0);
@@ -415,6 +429,7 @@ TfraStatusPanelGauge::TfraStatusPanelGauge(QWidget* parent) : QFrame(parent) {
     onlineLayout->addWidget(centre, 1);
     onlineLayout->addWidget(BuildRightColumn());
     root->addWidget(online, 1);
+    FScroller->setWidget(FContent);
 }
 
 TfraStatusPanelGauge::~TfraStatusPanelGauge() = default;
@@ -425,7 +440,7 @@ void TfraStatusPanelGauge::paintEvent(QPaintEvent*) {
 }
 
 void TfraStatusPanelGauge::BuildTop() {
-    auto* strip = new QWidget(this);
+    auto* strip = new QWidget(FContent);
     strip->setObjectName(QStringLiteral("lyt00MostTop"));
     strip->setFixedHeight(33);
     auto* stripLayout = new QHBoxLayout(strip);
@@ -436,9 +451,9 @@ void TfraStatusPanelGauge::BuildTop() {
     stripLayout->addStretch(1);
     stripLayout->addWidget(imgProductLogo);
     stripLayout->addStretch(1);
-    layout()->addWidget(strip);
+    FContent->layout()->addWidget(strip);
 
-    auto* bar = new TPageBar(this);
+    auto* bar = new TPageBar(FContent);
     bar->setObjectName(QStringLiteral("lyt01Top"));
 
     auto* barLayout = new QHBoxLayout(bar);
@@ -490,7 +505,7 @@ void TfraStatusPanelGauge::BuildTop() {
     CommandButton(GB_INHIBITED, "btnInhibited", QStringLiteral("Inibido"), DC_INHIBITED, bar);
     for (TGaugeButton which : {GB_AUTO, GB_MANUAL, GB_INHIBITED})
         barLayout->addWidget(FButtons[which]);
-    layout()->addWidget(bar);
+    FContent->layout()->addWidget(bar);
 }
 
 QPushButton* TfraStatusPanelGauge::CommandButton(TGaugeButton Which, const char* Name, const QString& Caption,

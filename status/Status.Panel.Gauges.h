@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QWidget;
 class TfraFaultList;
@@ -117,6 +119,8 @@ public:
     // The pages, in the order of their buttons.
     enum TPage : std::uint8_t { Home, Engine, Generator, Mains, Faults, InOut, Adjusts };
     static constexpr int PageCount = 7;
+    // The smallest size the screen's content is laid out at; a smaller screen scrolls over it.
+    static constexpr QSize ContentMinimumSize{900, 560};
 
     explicit TfraStatusPanelGauge(QWidget* parent = nullptr);
     ~TfraStatusPanelGauge() override;
@@ -183,6 +187,7 @@ public:
     QWidget* Rectangle2 = nullptr; // generator-side link bar
     QWidget* Rectangle3 = nullptr; // mains-side link bar
     QPushButton* Button(TGaugeButton Which) const { return FButtons[Which]; }
+    QScrollArea* Scroller() const { return FScroller; }
     QAction* PageAction(TPage Page) const { return FPageActions[Page]; }
 
 protected:
@@ -219,6 +224,8 @@ private:
                              const IInstallationProperties& Installation);
     void UpdateDiagram(const TControllerRegisters& Registers);
 
+    QScrollArea* FScroller = nullptr;
+    QWidget* FContent = nullptr; // everything the screen shows, inside the scroller
     std::array<TZelkSquaredGauge*, 3> FSquare{};
     TGaugeChoices FChoices{};
     // What the settings section of the table in use holds, as last read or written; none when unknown.

@@ -23,6 +23,9 @@ constexpr QSizeF LabelBox{62, 28};
 constexpr qreal LabelRadius = 0.89;
 // The bezel's width over the face's edge, in pixels at any size, and a pixel beside it.
 constexpr qreal FaceInset = BackgroundMargin + 5;
+// Labels are set no smaller than two thirds of their size, and no smaller than can be read.
+constexpr qreal SmallestLabelShare = 2.0 / 3.0;
+constexpr int SmallestLabelPixelSize = 8;
 
 QFont ArialFont(qreal PixelSize) {
     QFont font(QStringLiteral("Arial"));
@@ -72,7 +75,89 @@ TSquareGaugeGeometry SquareGaugeGeometry(const QSizeF& Size) {
     return g;
 }
 
+qreal ScaleLabelGap(qreal GaugeWidth) {
+    return 3 / Design * GaugeWidth;
+}
+
+namespace {
+
+// A label's text placed on the scale; Fits is false where the text cannot stay inside the ticks and the
+// face at all.
+struct TLabelPlace {
+    QRectF Text;
+    bool Fits = false;
+};
+
+// The text goes on the labels' circle where it is short; a longer one is drawn inwards along its own
+// direction until every corner of its box is inside the ticks' inner ends, and one near the top is moved
+// left off the bezel (and then further inwards, should that take a corner out to the ticks).
+TLabelPlace PlaceLabel(const QSizeF& Size, const TSquareGaugeGeometry& G, const QPointF& Direction,
+                       const QSizeF& Text) {
+    const qreal inner = G.Radius - 11 / Design * Size.width() - ScaleLabelGap(Size.width());
+    const qreal hw = Text.width() / 2;
+    const qreal hh = Text.height() / 2;
+    // The farthest corner lies at (rho |cos| + hw, rho |sin| + hh) from the pivot.
+    const qreal b = hw * std::fabs(Direction.x()) + hh * std::fabs(Direction.y());
+    const qreal discriminant = b * b - (hw * hw + hh * hh - inner * inner);
+    if (discriminant < 0)
+        return {};
+    const auto inside = [&](const QPointF& corner) {
+        return std::hypot(corner.x() - G.Pivot.x(), corner.y() - G.Pivot.y()) <= inner + 1e-6;
+    };
+    constexpr qreal Step = 0.5;
+    for (qreal rho = std::min(LabelRadius * G.Radius, std::sqrt(discriminant) - b); rho >= 0; rho -= Step) {
+        QPointF centre = G.Pivot + Direction * rho;
+        centre.rx() += std::min<qreal>(0, Size.width() - FaceInset - (centre.x() + hw));
+        QRectF box(QPointF(), Text);
+        box.moveCenter(centre);
+        if (box.left() >= FaceInset && box.top() >= FaceInset && inside(box.topLeft()) &&
+            inside(box.topRight()) && inside(box.bottomLeft()) && inside(box.bottomRight()))
+            return {box, true};
+    }
+    return {};
+}
+
+bool Apart(const QRectF& A, const QRectF& B, qreal Gap) {
+    return !A.adjusted(-Gap, -Gap, Gap, Gap).intersects(B);
+}
+
+// Whether the labels of Shown all fit and keep apart from each other.
+bool Clear(const std::vector<TLabelPlace>& Places, const std::vector<std::size_t>& Shown, qreal Gap) {
+    for (std::size_t i = 0; i < Shown.size(); ++i) {
+        if (!Places[Shown[i]].Fits)
+            return false;
+        for (std::size_t j = i + 1; j < Shown.size(); ++j)
+            if (!Apart(Places[Shown[i]].Text, Places[Shown[j]].Text, Gap))
+                return false;
+    }
+    return true;
+}
+
+// Every Stride-th label from zero, and the full scale; the label before the full scale is left out
+// where the two would touch.
+std::vector<std::size_t> EveryNth(const std::vector<TLabelPlace>& Places, std::size_t Stride, qreal Gap) {
+    const std::size_t last = Places.size() - 1;
+    std::vector<std::size_t> shown;
+    for (std::size_t j = 0; j < last; j += Stride)
+        shown.push_back(j);
+    if (Stride > 1 && !shown.empty() && shown.back() != 0 &&
+        !Apart(Places[shown.back()].Text, Places[last].Text, Gap))
+        shown.pop_back();
+    shown.push_back(last);
+    return shown;
+}
+
+} // namespace
+
 TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks) {
+    return SquareScale(Size, ValueMax, Ticks, [](const QString& Text, int PixelSize) {
+        const QFontMetricsF metrics(ArialFont(PixelSize));
+        return QSizeF(metrics.horizontalAdvance(Text), metrics.height());
+    });
+}
+
+TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks,
+                         const TScaleTextMeasure& Measure) {
     TSquareScale scale;
     if (Ticks < 2)
         return scale;
@@ -81,30 +166,60 @@ TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks) {
     const unsigned steps = (Ticks - 1) * 5;
     const QSizeF major(11 / Design * Size.width(), 5 / Design * Size.height());
     const QSizeF minor(4 / Design * Size.width(), 4 / Design * Size.height());
+    std::vector<QPointF> directions;
     for (unsigned k = 0; k <= steps; ++k) {
         const float a = 180.0F + (90.0F / static_cast<float>(steps)) * static_cast<float>(k);
         const double t = static_cast<double>(a) * std::numbers::pi / 180.0;
         const QPointF direction(std::cos(t), std::sin(t));
         const QPointF tip = g.Pivot + direction * r;
         if (k % 5 == 0) {
-            const unsigned j = k / 5;
-            const QPointF centre = g.Pivot + direction * (LabelRadius * r);
-            QRectF box(QPointF(), LabelBox);
-            box.moveCenter(centre);
-            const QString text = SquareScaleLabel(ValueMax, Ticks, j);
-            const qreal fontSize = 18 / Design * Size.width();
-            // The labels near the top and the right end run into the bezel when they are long ("12500"):
-            // they move inwards as far as their text would reach past the face.
-            const QFontMetricsF metrics(ArialFont(fontSize));
-            const qreal right = centre.x() + metrics.horizontalAdvance(text) / 2;
-            const qreal top = centre.y() - metrics.height() / 2;
-            box.translate(std::min<qreal>(0, Size.width() - FaceInset - right),
-                          std::max<qreal>(0, FaceInset - top));
-            scale.Labels.push_back({box, text, fontSize});
+            directions.push_back(direction);
+            scale.Labels.push_back({QRectF(), SquareScaleLabel(ValueMax, Ticks, k / 5)});
             scale.Major.push_back({tip, static_cast<qreal>(a) - 180.0, major});
         } else {
             scale.Minor.push_back({tip, static_cast<qreal>(a) - 180.0, minor});
         }
+    }
+
+    const int design = std::max(1, static_cast<int>(std::lround(18 / Design * Size.width())));
+    const int smallest = std::min(
+        design, std::max(SmallestLabelPixelSize, static_cast<int>(std::lround(design * SmallestLabelShare))));
+    const qreal gap = ScaleLabelGap(Size.width());
+    const auto placed = [&](int PixelSize) {
+        std::vector<TLabelPlace> places;
+        for (std::size_t j = 0; j < scale.Labels.size(); ++j)
+            places.push_back(PlaceLabel(Size, g, directions[j], Measure(scale.Labels[j].Text, PixelSize)));
+        return places;
+    };
+    // All labels, as large as they keep apart; else fewer of them at the smallest size.
+    std::vector<TLabelPlace> places;
+    std::vector<std::size_t> shown;
+    int pixelSize = design;
+    for (std::size_t stride = 1; stride < scale.Labels.size() && shown.empty(); ++stride) {
+        for (pixelSize = stride == 1 ? design : smallest; pixelSize >= smallest; --pixelSize) {
+            places = placed(pixelSize);
+            std::vector<std::size_t> candidate = EveryNth(places, stride, gap);
+            if (Clear(places, candidate, gap)) {
+                shown = std::move(candidate);
+                break;
+            }
+        }
+    }
+    if (shown.empty()) {
+        // Not even zero and the full scale keep apart: each label that fits and touches none shown before.
+        pixelSize = smallest;
+        places = placed(pixelSize);
+        for (std::size_t j : {scale.Labels.size() - 1, std::size_t{0}})
+            if (places[j].Fits && (shown.empty() || Apart(places[shown.front()].Text, places[j].Text, gap)))
+                shown.push_back(j);
+    }
+    for (std::size_t j = 0; j < scale.Labels.size(); ++j) {
+        TScaleLabel& label = scale.Labels[j];
+        label.Box = QRectF(QPointF(), LabelBox);
+        label.Box.moveCenter(places[j].Text.center());
+        label.FontSize = pixelSize;
+        label.TextSize = places[j].Text.size();
+        label.Shown = std::find(shown.begin(), shown.end(), j) != shown.end();
     }
     return scale;
 }
@@ -235,6 +350,8 @@ void TZelkSquaredGauge::PaintFace(QPainter& Painter) const {
 
     Painter.setPen(QColor::fromRgba(StatusColors::TickArgb));
     for (const TScaleLabel& label : scale.Labels) {
+        if (!label.Shown)
+            continue;
         Painter.setFont(ArialFont(label.FontSize));
         Painter.drawText(label.Box, Qt::AlignCenter | Qt::TextDontClip, label.Text);
     }

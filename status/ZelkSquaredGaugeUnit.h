@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,16 +54,29 @@ struct TScaleTick {
     QSizeF Size;
 };
 struct TScaleLabel {
-    QRectF Box;
+    QRectF Box; // the text is drawn centred in it
     QString Text;
     qreal FontSize = 0;
+    QSizeF TextSize; // what the text covers at FontSize
+    // False for a label left out because the scale has no room for all of them at a readable size.
+    bool Shown = true;
 };
 struct TSquareScale {
     std::vector<TScaleTick> Major;
     std::vector<TScaleTick> Minor;
     std::vector<TScaleLabel> Labels;
 };
+// The width and the line height of a label's text at a pixel size.
+using TScaleTextMeasure = std::function<QSizeF(const QString& Text, int PixelSize)>;
+// The scale of a gauge of the given size. Labels stay inside the ticks' inner ends and the face, clear of
+// each other: long ones are set smaller (down to two thirds of their size) and, where that is not
+// enough, only every second (third...) label is kept; zero and the full scale always are.
+TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks,
+                         const TScaleTextMeasure& Measure);
+// The same with the gauge's own font.
 TSquareScale SquareScale(const QSizeF& Size, float ValueMax, unsigned Ticks);
+// The smallest room kept between two labels, and between a label and the ticks, at a gauge width.
+qreal ScaleLabelGap(qreal GaugeWidth);
 
 // A square gauge: bezel, gradient face, a quarter-circle scale and a needle that swings through
 // 90 degrees with an eased animation, with unit, title, logo and scale-type mark.

@@ -1,5 +1,6 @@
 // The gauge screen through the real main window against the controller simulator: one controller, then
 // another model on the same window, and nothing of the first is left on the screen.
+#include "App.WindowGeometry.h"
 #include "Frame.Genset.Led.h"
 #include "ShellE2EFixture.h"
 #include "Status.FaultList.h"
@@ -10,9 +11,12 @@
 #include "Status.PictureBox.h"
 #include "ZelkSquaredGaugeUnit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -123,6 +127,38 @@ TEST_F(GaugeScreenE2E, AChoiceMadeComesBackAfterAReconnect) {
     EXPECT_EQ(gauge->Ticks(), tkSix);
     EXPECT_FLOAT_EQ(gauge->Value(), 32.9F) << "status register 58 (329) in tenths";
     EXPECT_TRUE(messages.Messages.empty());
+}
+
+// A 1366x768 laptop at 125 % has 1093x582 logical pixels under its panel; the window's own area is that
+// without its title bar and borders. There, and in a 1024x700 window, the window is never held larger
+// than the room it has, and every button of the gauge screen can be scrolled to.
+TEST_F(GaugeScreenE2E, EveryButtonCanBeReachedOnASmallScreen) {
+    Connect(simulator, QStringLiteral("q71jax_ext.txt"));
+    TfraStatusPanelGauge& screen = Screen();
+    ASSERT_FALSE(screen.btnAlert->isHidden()) << "the fixture has a fault, so the clear-faults button shows";
+    for (const QSize& room : {QSize(1093, 582) - WindowFrameAllowance, QSize(1024, 700)}) {
+        const std::string name = std::to_string(room.width()) + "x" + std::to_string(room.height());
+        EXPECT_LE(window->minimumSizeHint().width(), room.width()) << name;
+        EXPECT_LE(window->minimumSizeHint().height(), room.height()) << name;
+        window->resize(room);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), room) << name;
+        QWidget* viewport = screen.Scroller()->viewport();
+        int buttons = 0;
+        for (QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&screen) || !screen.Scroller()->widget()->isAncestorOf(button))
+                continue;
+            ++buttons;
+            screen.Scroller()->ensureWidgetVisible(button, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect shown(button->mapTo(viewport, QPoint()), button->size());
+            EXPECT_TRUE(viewport->rect().contains(shown))
+                << name << ": " << button->objectName().toStdString() << " at " << shown.y() << " of "
+                << viewport->height();
+        }
+        // Seven page buttons, three modes, six engine and breaker buttons and the clear-faults button.
+        EXPECT_EQ(buttons, 17) << name;
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@ TEST(FirstWindowGeometry, TheDesignSizeWhereItFitsElseMaximised) {
         {{1920, 0, 1600, 900}, false},                            // the second screen of two
         {{0, 0, 1116, 900}, false},                               // just fits with the frame
         {{0, 0, 1366, 728}, true},                                // the usual laptop
+        {{0, 0, 1093, 582}, true},                                // the same at a scale of 1.25
         {{0, 0, 1280, 800}, true},                                // 1920x1200 at a scale of 1.5
         {{0, 0, 1024, 700}, true},     {{0, 0, 1115, 900}, true}, // one pixel too narrow for the frame
     };

@@ -1,6 +1,7 @@
 #include "Command.Button.Double.Motor.h"
 #include "Command.Button.Double.Switch.h"
 #include "Command.Button.h"
+#include "Status.FitLabel.h"
 #include "StatusTestSupport.h"
 
 #include <QLabel>
@@ -288,6 +289,25 @@ TEST(CommandButton, ADisabledButtonFadesAndShowsTheNotAllowedCursor) {
     button.setEnabled(true);
     EXPECT_DOUBLE_EQ(button.ButtonOpacity(), 1.0);
     EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
+// No caption runs into the lamp strip: "Tirar aviso sonoro" takes its two lines under it.
+TEST(CommandButton, CaptionsKeepClearOfTheLampStrip) {
+    for (const char* text :
+         {"Tirar aviso sonoro", "Limpar Falhas", "Automático", "Manual", "Inibido", "Teste"}) {
+        for (const QSize& size : {QSize(70, 38), QSize(70, 70)}) {
+            TfraCommandButton button;
+            button.Init(QString::fromUtf8(text), DC_SILENCE_HORN, {});
+            button.resize(size);
+            const auto* caption = button.findChild<TfraFitLabel*>(QStringLiteral("lblButton"));
+            ASSERT_NE(caption, nullptr);
+            const int flags = static_cast<int>(caption->alignment()) | Qt::TextWordWrap;
+            const QRect drawn =
+                QFontMetrics(caption->ShownFont()).boundingRect(caption->geometry(), flags, caption->text());
+            EXPECT_FALSE(drawn.intersects(button.LedRect().toAlignedRect().adjusted(-1, -1, 1, 1))) << text;
+            EXPECT_TRUE(caption->geometry().contains(drawn)) << text << " is cut";
+        }
+    }
 }
 
 TEST(CommandButton, LampLitLimeOrGrey) {

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -725,22 +726,33 @@ TEST_F(GaugeScreen, MeasureCellsShowTheirWidestReadingsWhole) {
                                    std::pair{screen.MainsPage, TfraStatusPanelGauge::Mains}}) {
             screen.ShowPage(which);
             QApplication::processEvents();
+            // The readings of a page are read side by side: one size for all of them, and one for the
+            // captions.
+            std::set<int> pixelSizes;
+            std::set<int> captionSizes;
             for (std::size_t c = 0; c < GaugeColumnCount; ++c) {
                 const auto column = static_cast<TGaugeColumn>(c);
                 if (!page->IsShown(column))
                     continue;
                 QWidget* cell = page->ColumnLayout(column);
                 EXPECT_LE(cell->geometry().right(), page->width()) << size.width() << ": column " << c;
-                for (const auto* caption : cell->findChildren<TfraFitLabel*>(Qt::FindDirectChildrenOnly))
+                for (const auto* caption : cell->findChildren<TfraFitLabel*>(Qt::FindDirectChildrenOnly)) {
                     EXPECT_TRUE(Whole(caption, cell)) << size.width() << ": caption of column " << c;
+                    captionSizes.insert(caption->ShownFont().pixelSize());
+                }
                 for (int d = 1; d <= 4; ++d) {
                     TfraMeasureDisplay* display = page->Column(column)->Display(d);
                     if (display->isHidden())
                         continue;
                     texts.push_back(display->Text());
                     EXPECT_TRUE(Whole(display->ValueLabel(), cell)) << size.width() << ": column " << c;
+                    pixelSizes.insert(display->ValueLabel()->ShownFont().pixelSize());
                 }
             }
+            EXPECT_EQ(pixelSizes.size(), 1U)
+                << size.width() << ": " << *pixelSizes.begin() << " to " << *pixelSizes.rbegin();
+            EXPECT_EQ(captionSizes.size(), 1U)
+                << size.width() << ": captions " << *captionSizes.begin() << " to " << *captionSizes.rbegin();
         }
         for (const char* expected :
              {"-150.0 kVAr", "1243.6 kVA", "2000 A", "65535 A", "-3276.8 kW", "65535 V"})

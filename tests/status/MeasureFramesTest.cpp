@@ -48,7 +48,7 @@ TEST(MeasureColumn, WidestTextOfEachTypeFromItsRegistersLimits) {
     } cases[] = {
         {Genset_Line_Line, "65535 V"}, {Load_Line_Neutral, "65535 A"},   {Frequency, "6553.5 Hz"},
         {Power_True, "-3276.8 kW"},    {Power_Reactive, "-3276.8 kVAr"}, {Power_Apparent, "6553.5 kVA"},
-        {Power_Factor, "327.68 c"},
+        {Power_Factor, "-327.68  "}, // as a column of three shows it; "327.68 c" is narrower
     };
     for (const auto& c : cases)
         EXPECT_EQ(WidestMeasureText(c.Type), QString::fromLatin1(c.Widest)) << c.Widest;
@@ -88,6 +88,39 @@ TEST(FitLabel, LargestSizeAtWhichTheTextStaysWhole) {
     EXPECT_EQ(FittingPixelSize(font, QStringLiteral("60.0 Hz"), {200, 22}, Qt::AlignRight, 16, 7), 16);
     EXPECT_EQ(FittingPixelSize(font, QStringLiteral("65535 A"), {2, 2}, Qt::AlignRight, 16, 7), 7)
         << "nowhere to fit: the smallest";
+}
+
+// The cells of a table read side by side share one size: the largest at which every cell's text stays
+// whole, so a reading that fits is set as small as the one that needs it most.
+TEST(FitLabel, OneSizeForCellsReadSideBySide) {
+    QFont font;
+    font.setPixelSize(16);
+    const auto needed = [&](const TFitText& Cell, int Pixels) {
+        QFont sized = font;
+        sized.setPixelSize(Pixels);
+        return QFontMetrics(sized).boundingRect(QRect(QPoint(), Cell.Room), Qt::AlignRight, Cell.Text).size();
+    };
+    const auto fits = [&](const TFitText& Cell, int Pixels) {
+        const QSize size = needed(Cell, Pixels);
+        return size.width() <= Cell.Room.width() && size.height() <= Cell.Room.height();
+    };
+    const std::vector<std::vector<TFitText>> tables{
+        {{QStringLiteral("7967 V"), {80, 22}}, {QStringLiteral("13800 V"), {52, 22}}},
+        {{QStringLiteral("1200.0 kW"), {84, 22}}, {QStringLiteral("-1234.5 kVAr"), {84, 22}}},
+        {{QStringLiteral("60.0 Hz"), {200, 22}}, {QStringLiteral("52 A"), {200, 22}}},
+    };
+    for (const auto& table : tables) {
+        const int size =
+            SharedFittingPixelSize(font, table, Qt::AlignRight, 16, TfraFitLabel::SmallestPixelSize);
+        bool oneNeedsIt = size == 16;
+        for (const TFitText& cell : table) {
+            EXPECT_TRUE(fits(cell, size)) << cell.Text.toStdString() << " at " << size;
+            oneNeedsIt = oneNeedsIt || !fits(cell, size + 1);
+        }
+        EXPECT_TRUE(oneNeedsIt) << "no larger size fits them all: " << size;
+    }
+    EXPECT_LT(SharedFittingPixelSize(font, tables[0], Qt::AlignRight, 16, 7), 16) << "13800 V needs less";
+    EXPECT_EQ(SharedFittingPixelSize(font, tables[2], Qt::AlignRight, 16, 7), 16);
 }
 
 TEST(MeasureColumn, StartsWithThreeDashedDisplays) {

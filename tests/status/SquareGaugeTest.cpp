@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,94 @@ TEST(SquareGaugeMaths, ScaleRunsFromLeftOfThePivotToAboveIt) {
     EXPECT_NEAR(last.Angle, 90, 1e-4);
     const QPointF firstLabel = scale.Labels.front().Box.center();
     EXPECT_NEAR(firstLabel.x(), g.Pivot.x() - 0.89 * g.Radius, 1e-3);
+}
+
+// A font of fixed widths: every character 0.6 of the pixel size wide, lines 1.15 of it high.
+QSizeF FixedMeasure(const QString& Text, int PixelSize) {
+    return {0.6 * PixelSize * static_cast<double>(Text.size()), 1.15 * PixelSize};
+}
+
+QRectF TextOf(const TScaleLabel& Label) {
+    QRectF text(QPointF(), FixedMeasure(Label.Text, static_cast<int>(Label.FontSize)));
+    text.moveCenter(Label.Box.center());
+    return text;
+}
+
+// Each tick as the face draws it: its bar turned about the middle of its outer end.
+bool TouchesATick(const TSquareScale& Scale, const QRectF& Text) {
+    for (const auto* ticks : {&Scale.Major, &Scale.Minor}) {
+        for (const TScaleTick& tick : *ticks) {
+            QTransform turn;
+            turn.translate(tick.Position.x(), tick.Position.y());
+            turn.rotate(tick.Angle);
+            const QRectF bar(0, -tick.Size.height() / 2, tick.Size.width(), tick.Size.height());
+            if (turn.map(QPolygonF(bar)).intersects(QPolygonF(Text)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Long labels ("10950", a 15-digit fraction) are set smaller or some are left out, so that none touches
+// another or a tick and all stay on the face; short ones keep their place and size. Small gauges keep
+// fewer five-digit labels: the bezel takes the same pixels off a face of any size.
+TEST(SquareGaugeMaths, ScaleLabelsKeepClearOfEachOtherAndOfTheTicks) {
+    TScopedLocale locale(QLocale::c());
+    const struct {
+        qreal Side;
+        float Max;
+        unsigned Ticks;
+        std::size_t Shown;
+        bool DesignFont;
+    } cases[] = {
+        {326, 300, 7, 7, true},    {326, 65700, 7, 7, false}, {193, 65700, 7, 7, false},
+        {163, 65700, 7, 4, false}, {326, 13200, 6, 6, true},  {240, 600000, 7, 7, false},
+        {326, 250, 7, 4, false},   {200, 100, 7, 4, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("%1 of %2 at %3").arg(c.Max).arg(c.Ticks).arg(c.Side);
+        const QSizeF size(c.Side, c.Side);
+        const TSquareScale scale = SquareScale(size, c.Max, c.Ticks, FixedMeasure);
+        ASSERT_EQ(scale.Labels.size(), c.Ticks) << name.toStdString();
+        const qreal designFont = std::round(18 / 326.0 * c.Side);
+        std::vector<QRectF> shown;
+        for (const TScaleLabel& label : scale.Labels) {
+            EXPECT_EQ(label.FontSize, scale.Labels.front().FontSize) << "one size on a scale";
+            EXPECT_LE(label.FontSize, designFont);
+            EXPECT_GE(label.FontSize, std::floor(designFont * 2 / 3));
+            if (!label.Shown)
+                continue;
+            const QRectF text = TextOf(label);
+            EXPECT_FALSE(TouchesATick(scale, text)) << name.toStdString() << ": " << label.Text.toStdString();
+            EXPECT_TRUE(QRectF(QPointF(15, 15), size - QSizeF(30, 30)).contains(text))
+                << name.toStdString() << ": " << label.Text.toStdString() << " off the face";
+            for (const QRectF& other : shown)
+                EXPECT_FALSE(text.intersects(other))
+                    << name.toStdString() << ": " << label.Text.toStdString();
+            shown.push_back(text);
+        }
+        EXPECT_EQ(shown.size(), c.Shown) << name.toStdString();
+        EXPECT_TRUE(scale.Labels.front().Shown && scale.Labels.back().Shown) << name.toStdString();
+        EXPECT_EQ(scale.Labels.front().FontSize == designFont, c.DesignFont) << name.toStdString();
+    }
+}
+
+// With the face's own font: no two labels of a five-digit scale touch, at the design size and small.
+TEST(SquareGaugeMaths, FiveDigitLabelsKeepApartInTheFacesFont) {
+    for (const qreal side : {326.0, 200.0}) {
+        const TSquareScale scale = SquareScale({side, side}, 65700, 7);
+        for (std::size_t i = 0; i < scale.Labels.size(); ++i) {
+            EXPECT_TRUE(scale.Labels[i].Shown) << side << ": " << scale.Labels[i].Text.toStdString();
+            QRectF a(QPointF(), scale.Labels[i].TextSize);
+            a.moveCenter(scale.Labels[i].Box.center());
+            EXPECT_FALSE(TouchesATick(scale, a)) << side << ": " << scale.Labels[i].Text.toStdString();
+            for (std::size_t j = i + 1; j < scale.Labels.size(); ++j) {
+                QRectF b(QPointF(), scale.Labels[j].TextSize);
+                b.moveCenter(scale.Labels[j].Box.center());
+                EXPECT_FALSE(a.intersects(b)) << side << ": labels " << i << " and " << j;
+            }
+        }
+    }
 }
 
 TEST(SquareGauge, ValueSwingsTheNeedleOverThreeSecondsEasedOut) {
