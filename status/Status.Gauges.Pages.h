@@ -62,7 +62,7 @@ public:
 
     // Shows the columns as the layout says; nothing happens when it is the layout already shown.
     void ApplyLayout(const TGaugePageLayout& Layout);
-    // Back to the design: every column, three values each, the total captioned "Total".
+    // Back to the page as first built: every column, three values each, the total captioned "Total".
     void Reset();
 
     TfraStatusMeasureThreeValues* Column(TGaugeColumn Which) const;
@@ -100,7 +100,7 @@ public:
 
     explicit TfraGaugeInOutPage(QWidget* Parent = nullptr);
 
-    // Back to the design: six rows each side with their design texts and unlit lamps.
+    // Back to the page as first built: six rows each side with their first texts and unlit lamps.
     void Reset();
     // Shows the first InputRows and OutputRows rows only.
     void ShowRows(int InputRows, int OutputRows);

@@ -601,7 +601,7 @@ void TfraStatusSystemOverview::Init(TProductCode ProductCode, TNotifyCommand OnC
         break;
     }
 
-    // The design shows both voltages present until the controller says otherwise.
+    // Both voltages show as present until the controller says otherwise.
     SetLamp(lytPanel->LedGenset, true);
     SetLamp(lytPanel->LedMains, true);
     SetLamp(lytPanel->LedGCB, false);

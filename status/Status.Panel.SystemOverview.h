@@ -67,7 +67,7 @@ TDiagramGeometry DiagramGeometry(const QSizeF& Band);
 class TDiagramBreaker : public QWidget {
     Q_OBJECT
 public:
-    // How the blade is drawn; Right and Bottom are straight across (the names of the design).
+    // How the blade is drawn; Right and Bottom are straight across.
     enum TLineType : std::uint8_t { Diagonal, Right, Bottom };
 
     explicit TDiagramBreaker(TLineType ClosedType, QWidget* Parent = nullptr);
