@@ -912,18 +912,19 @@ void TShellConnection::UploadParameters(std::vector<std::uint16_t> Values,
 // it now, which is what it held when the page read it unless someone changed it there since.
 void TShellConnection::WriteAfterReRead(const std::vector<std::uint16_t>& Current) {
     TPendingUpload upload = std::move(*std::exchange(FPendingUpload, std::nullopt));
-    std::vector<int> kept;
+    std::vector<TControllerChange> changes;
     const std::size_t n = std::min({upload.Values.size(), upload.AsRead.size(), Current.size()});
     for (std::size_t i = 0; i < n; ++i) {
-        if (upload.Values[i] == upload.AsRead[i] && Current[i] != upload.AsRead[i]) {
+        if (Current[i] == upload.AsRead[i] || Current[i] == upload.Values[i])
+            continue;
+        if (upload.Values[i] == upload.AsRead[i])
             upload.Values[i] = Current[i];
-            kept.push_back(static_cast<int>(i + 1));
-        }
+        changes.push_back({static_cast<int>(i + 1), Current[i], upload.Values[i]});
     }
-    if (!kept.empty())
-        FScheduler.Post([this, alive = std::weak_ptr<int>(FAlive), kept] {
-            if (!alive.expired() && OnControllerChangesKept)
-                OnControllerChangesKept(kept);
+    if (!changes.empty())
+        FScheduler.Post([this, alive = std::weak_ptr<int>(FAlive), changes] {
+            if (!alive.expired() && OnControllerChanges)
+                OnControllerChanges(changes);
         });
     WriteParameters(std::move(upload.Values));
 }

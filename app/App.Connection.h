@@ -3,6 +3,7 @@
 #include "App.Scheduler.h"
 #include "Controller.Installation.h"
 #include "Controller.Version.h"
+#include "Params.Registers.Interf.h"
 #include "Provolt.Consts.h"
 #include "Provolt.Controller.Registers.h"
 #include "uZelkModbusRTUClient.h"
@@ -185,9 +186,10 @@ public:
         OnModelStatus;
     std::function<void(const std::vector<std::uint16_t>& Values)> OnParamsMax;
     std::function<void(const std::vector<std::uint16_t>& Values)> OnParamsMin;
-    // Before a write: the parameters (numbers from 1) that changed on the controller since the page read
-    // them and that the user had not edited, written as the controller holds them. Posted.
-    std::function<void(const std::vector<int>& Parameters)> OnControllerChangesKept;
+    // Before a write: the parameters that changed on the controller since the page read them. Those the
+    // user had not edited are written as the controller holds them, those the user edited as edited (an
+    // edit equal to the controller's new word is no change to tell). Posted.
+    std::function<void(const std::vector<TControllerChange>& Changes)> OnControllerChanges;
     // The parameter values read (at setup, by the read button, after a write).
     std::function<void(const std::vector<std::uint16_t>& Values, const TInstallationProperties& Installation)>
         OnParamValues;

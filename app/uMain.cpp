@@ -203,9 +203,9 @@ void TformMain::BindConnection() {
         if (FFrameParamsController)
             FFrameParamsController->SetRegMinList(values);
     };
-    FConnection.OnControllerChangesKept = [this](const std::vector<int>& parameters) {
+    FConnection.OnControllerChanges = [this](const std::vector<TControllerChange>& changes) {
         if (FFrameParamsController)
-            FFrameParamsController->ShowControllerChangesKept(parameters);
+            FFrameParamsController->ShowControllerChanges(changes);
     };
     FConnection.OnParamValues = [this](const std::vector<std::uint16_t>& values,
                                        const TInstallationProperties& installation) {

@@ -30,6 +30,18 @@ struct TRegistersProperty {
     TProductCode Product = 0;
 };
 
+// A parameter the controller changed between the page's read and a send.
+struct TControllerChange {
+    // From 1.
+    int Parameter = 0;
+    // What the controller holds now.
+    std::uint16_t ControllerWord = 0;
+    // What the send writes: the controller's word when the parameter was not edited on the page, else
+    // the edit.
+    std::uint16_t SentWord = 0;
+    friend bool operator==(const TControllerChange&, const TControllerChange&) = default;
+};
+
 // The face of a register editor towards the page. Editors are owned by their group frame; the page only
 // borrows this pointer while the group lives.
 class IRegisters {

@@ -3,7 +3,6 @@
 #include "Frame.Params.Group.Base.h"
 
 #include "Frame.Params.KeyValue.Base.h"
-#include "Frame.Params.Reg.SpinBox.h"
 #include "Params.PropertyTable.h"
 #include "Params.Registers.Codec.h"
 
@@ -68,24 +67,6 @@ QString WriteFailureReason(const QString& Path) {
     if (!Folder.isWritable() || (File.exists() && !File.isWritable()))
         return ParamsFileTexts::NoWritePermission;
     return ParamsFileTexts::WriteRefused;
-}
-
-// A word as its editor shows it: the option's text, or the scaled number with its unit.
-QString ShownWord(const TRegistersProperty& Property, std::uint16_t Word) {
-    if (!Property.Input_Register_List.isEmpty()) {
-        const auto Index = ComboIndexOfRaw(Word, Property.List_Index_Start,
-                                           static_cast<int>(Property.Input_Register_List.size()));
-        return Index ? Property.Input_Register_List[*Index] : QString::number(Word);
-    }
-    const QString Number = FormatScaled(Word, Property.Scale, EditorLocale());
-    return Property.Unit.isEmpty() ? Number : Number + QLatin1Char(' ') + Property.Unit;
-}
-
-QString AdjustedWordLine(const QString& Caption, const TRegistersProperty& Property, std::uint16_t FileWord,
-                         const TImportedWord& Imported) {
-    const QString& Line = Imported.Kind == TImportedWord::HeldAtLimit ? ParamsFileTexts::HeldAtLimit
-                                                                      : ParamsFileTexts::ControllerValueKept;
-    return Line.arg(Caption, ShownWord(Property, FileWord), ShownWord(Property, Imported.Word));
 }
 
 void ShowWarning(QWidget* Parent, const QString& Text) {
@@ -443,7 +424,7 @@ void TfraParamsController::btnLoadClick() {
     }
     std::size_t Position = 0;
     QStringList Kept;
-    QStringList Adjusted;
+    QStringList NotAsInFile;
     ForEachRegister([&](IRegisters* Editor, const TRegistersProperty& Property) {
         // A locked editor keeps its value: the password guards imports too, and the user is told which
         // groups were kept. A row its group disabled (an auxiliary input without a function) is not
@@ -452,42 +433,68 @@ void TfraParamsController::btnLoadClick() {
         if (Editor != nullptr && Row != nullptr && Position < Words->size()) {
             if (!Row->IsValueLocked()) {
                 const std::uint16_t FileWord = (*Words)[Position];
-                const TImportedWord Imported =
-                    ImportedWordOf(Property, FileWord, qobject_cast<TfraRegSpinBox*>(Row) != nullptr);
+                const TImportedWord Imported = ImportedWordOf(Property, FileWord, Row->WordView());
                 Editor->SetValue_New(Imported.Word);
                 if (Imported.Word != FileWord)
-                    Adjusted.append(
-                        AdjustedWordLine(Row->fraKeyBase->lblKey->text(), Property, FileWord, Imported));
+                    NotAsInFile.append(ImportedWordLine(Row->fraKeyBase->lblKey->text(), Property,
+                                                        Row->WordView(), FileWord, Imported));
             } else if (const QString Group = GroupTitleOf(Row); !Kept.contains(Group))
                 Kept.append(Group);
         }
         ++Position;
     });
-    if (!Adjusted.isEmpty())
-        ShowPageMessage(ParamsFileTexts::Adjusted + Adjusted.join(QString()));
+    if (!NotAsInFile.isEmpty())
+        ShowPageMessage(ImportMessage(NotAsInFile));
     if (!Kept.isEmpty())
         ShowPageMessage(
             QStringLiteral("Protegidos por senha, estes grupos não foram alterados pela importação: %1.")
                 .arg(Kept.join(QStringLiteral(", "))));
 }
 
-void TfraParamsController::ShowControllerChangesKept(const std::vector<int>& Parameters) {
-    QStringList Names;
-    for (int ID : Parameters) {
-        const auto* Row = dynamic_cast<const TfraKeyValueBase*>(RegisterEditor(ID));
-        if (Row == nullptr) {
-            Names << QStringLiteral("registrador %1").arg(300 + ID);
-            continue;
+void TfraParamsController::ShowControllerChanges(const std::vector<TControllerChange>& Changes) {
+    QStringList Kept;
+    QStringList Edited;
+    for (const TControllerChange& Change : Changes) {
+        const auto* Row = dynamic_cast<const TfraKeyValueBase*>(RegisterEditor(Change.Parameter));
+        const auto Index = static_cast<std::size_t>(Change.Parameter - 1);
+        const bool Described = Row != nullptr && Change.Parameter >= 1 && Index < FRegPropertyList.size();
+        const auto Shown = [&](std::uint16_t Word) {
+            return Described ? ShownWordOrNumber(Row->WordView(), FRegPropertyList[Index], Word)
+                             : QString::number(Word);
+        };
+        QString Name = QStringLiteral("registrador %1").arg(300 + Change.Parameter);
+        if (Described) {
+            const QString Caption = ParameterCaption(Change.Parameter);
+            const QString Group = GroupTitleOf(Row);
+            Name = Group.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, Group);
         }
-        const QString Caption = ParameterCaption(ID);
-        const QString Group = GroupTitleOf(Row);
-        Names << (Group.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, Group));
+        if (Change.SentWord == Change.ControllerWord)
+            Kept << Name;
+        else
+            Edited << QStringLiteral("%1: no controlador %2, enviado %3")
+                          .arg(Name, Shown(Change.ControllerWord), Shown(Change.SentWord));
     }
-    if (!Names.isEmpty())
-        ShowPageMessage(QStringLiteral("Estes parâmetros foram alterados no controlador depois da leitura e "
-                                       "não tinham sido editados aqui; foram enviados com o valor que o "
-                                       "controlador tem agora: %1.")
-                            .arg(Names.join(QStringLiteral("; "))));
+    QStringList Parts;
+    if (Kept.size() == 1)
+        Parts << QStringLiteral(
+                     "Este parâmetro foi alterado no controlador depois da leitura e não tinha sido "
+                     "editado aqui; foi enviado com o valor que o controlador tem agora: %1.")
+                     .arg(Kept.constFirst());
+    else if (!Kept.isEmpty())
+        Parts << QStringLiteral("Estes parâmetros foram alterados no controlador depois da leitura e não "
+                                "tinham sido editados aqui; foram enviados com o valor que o controlador tem "
+                                "agora: %1.")
+                     .arg(Kept.join(QStringLiteral("; ")));
+    if (Edited.size() == 1)
+        Parts << QStringLiteral("Este parâmetro editado aqui também foi alterado no controlador depois da "
+                                "leitura; foi enviado o valor editado: %1.")
+                     .arg(Edited.constFirst());
+    else if (!Edited.isEmpty())
+        Parts << QStringLiteral("Estes parâmetros editados aqui também foram alterados no controlador depois "
+                                "da leitura; foi enviado o valor editado: %1.")
+                     .arg(Edited.join(QStringLiteral("; ")));
+    if (!Parts.isEmpty())
+        ShowPageMessage(Parts.join(QStringLiteral("\n\n")));
 }
 
 QString TfraParamsController::ParameterCaption(int ID) const {

@@ -107,9 +107,9 @@ public:
     void ResizeFrames();
     void CloseAll();
 
-    // Tells the user which parameters (numbers from 1) a send wrote as the controller held them, because
-    // they had changed there since the page read them and had not been edited here.
-    void ShowControllerChangesKept(const std::vector<int>& Parameters);
+    // Tells the user which parameters a send found changed on the controller since the page read them:
+    // those not edited here were written as the controller holds them, those edited here as edited.
+    void ShowControllerChanges(const std::vector<TControllerChange>& Changes);
 
     // The tool bar's buttons, as the user clicks them.
     void btnDownloadParameterizationClick();

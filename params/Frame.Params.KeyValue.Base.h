@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Params.Registers.Codec.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -20,6 +22,10 @@ template <class TEdit> class TUserEditWatched : public TEdit {
 public:
     using TEdit::TEdit;
     std::function<void()> OnUserEdit;
+
+    // Leaving the special text: what the user types next starts the first section, as in a field entered
+    // with Tab.
+    void StartAtFirstSection() { this->setSelectedSection(this->sectionAt(0)); }
 
     void stepBy(int Steps) override {
         if (OnUserEdit)
@@ -81,6 +87,8 @@ public:
 
     // Typed text not yet taken by a control becomes its value (before a send or a save).
     virtual void CommitPendingEdit() {}
+    // How the editor shows a word, for messages that name values as the page shows them.
+    virtual TWordView WordView() const = 0;
     // The new value can be changed by the user: neither the password lock nor a rule of its group
     // disables it.
     bool IsValueEnabled() const;

@@ -15,6 +15,7 @@ public:
     void SetValue_New(std::uint16_t Value) override;
     std::uint16_t GetValue_New() override;
     void SetOnChangeParameter(TNotifyChangeParameter OnChangeParameter) override;
+    TWordView WordView() const override { return TWordView::Option; }
 
     // The full option list; an input-function combo may show only part of it.
     const QStringList& Values_List() const { return FValues_List; }

@@ -12,15 +12,6 @@
 namespace {
 const QString NothingShown = QStringLiteral("--/--");
 
-// An entry is a day and a month, in use every year: the edits count in a leap year, so that 29/02 is a
-// day like the others.
-int EditYear() {
-    int Year = QDate::currentDate().year();
-    while (!QDate::isLeapYear(Year))
-        ++Year;
-    return Year;
-}
-
 std::uint16_t WordOf(const TCheckedDateEdit& Edit, TDateLayout Layout) {
     const QDate Date = Edit.DateEdit->date();
     return EncodeDate({Edit.CheckBox->checkState() == Qt::Checked, Date.day(), Date.month()}, Layout);
@@ -68,6 +59,7 @@ void TCheckedDateEdit::TakeUserEdit() {
     DateEdit->setSpecialValueText(QString());
     const int Year = DateEdit->maximumDate().year();
     DateEdit->setDateRange(QDate(Year, 1, 1), QDate(Year, 12, 31));
+    DateEdit->StartAtFirstSection();
 }
 
 TfraRegDate::TfraRegDate(QWidget* Owner, const QString& Caption)
@@ -125,7 +117,7 @@ void TfraRegDate::TakeUserEdit() {
 }
 
 void TfraRegDate::ShowWord(TCheckedDateEdit* Edit, std::uint16_t Value, const QString& NothingText) {
-    const int Year = EditYear();
+    const int Year = DateEditYear();
     // An unused entry: 01/01, not in use.
     if (Value == 0) {
         Edit->ShowDate(false, 1, 1, Year);

@@ -38,6 +38,7 @@ public:
     void SetValue_New(std::uint16_t Value) override;
     std::uint16_t GetValue_New() override;
     void SetOnChangeParameter(TNotifyChangeParameter) override {}
+    TWordView WordView() const override { return TWordView::Date; }
 
     QWidget* fraValueDate;
     TCheckedDateEdit* DateEditValue;

@@ -36,6 +36,12 @@ QValidator::State TSpinBoxValue::validate(QString& Text, int& Pos) const {
         return QDoubleSpinBox::validate(Text, Pos);
     const QString Mark = locale().decimalPoint();
     const QString Typed = WithDecimalMark(Text, locale());
+    // Qt's spin box reads a number with group separators (fr_FR's "1 000") whatever the locale's options
+    // say; a locale that rejects them is followed here.
+    const QString Group = locale().groupSeparator();
+    if (locale().numberOptions().testFlag(QLocale::RejectGroupSeparator) && !Group.isEmpty() &&
+        Typed.contains(Group))
+        return QValidator::Invalid;
     // Shown in place as the decimal mark; a one-character mark keeps the cursor where it was.
     if (Mark.size() == 1)
         Text = Typed;

@@ -37,6 +37,7 @@ public:
     void SetValue_New(std::uint16_t Value) override;
     std::uint16_t GetValue_New() override;
     void SetOnChangeParameter(TNotifyChangeParameter) override {}
+    TWordView WordView() const override { return TWordView::Number; }
     void CommitPendingEdit() override;
 
     QWidget* fraValueSpinBox;

@@ -17,6 +17,7 @@ public:
     void SetValue_New(std::uint16_t Value) override;
     std::uint16_t GetValue_New() override;
     void SetOnChangeParameter(TNotifyChangeParameter) override {}
+    TWordView WordView() const override { return TWordView::Switch; }
 
     QWidget* fraValueSwitch;
     // Partly checked means "nothing chosen": the word given was neither 0 nor 1.

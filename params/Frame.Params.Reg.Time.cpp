@@ -40,6 +40,7 @@ void TfraRegTime::LeaveNothingShown() {
         return;
     FUntouchedWord.reset();
     TimeEditValue->setSpecialValueText(QString());
+    TimeEditValue->StartAtFirstSection();
 }
 
 void TfraRegTime::ShowWord(std::uint16_t Value) {

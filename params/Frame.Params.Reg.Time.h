@@ -16,6 +16,7 @@ public:
     void SetValue_New(std::uint16_t Value) override;
     std::uint16_t GetValue_New() override;
     void SetOnChangeParameter(TNotifyChangeParameter) override {}
+    TWordView WordView() const override { return TWordView::Time; }
 
     QWidget* fraValueTime;
     TUserEditWatched<QTimeEdit>* TimeEditValue;

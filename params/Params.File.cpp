@@ -18,11 +18,26 @@ const QString ReadRefused = QStringLiteral("o sistema não permitiu a leitura");
 const QString FolderMissing = QStringLiteral("a pasta não existe");
 const QString NoWritePermission = QStringLiteral("sem permissão de gravação");
 const QString WriteRefused = QStringLiteral("o sistema não permitiu a gravação");
-const QString Adjusted =
-    QStringLiteral("Alguns valores do arquivo estão fora dos limites do controlador e foram ajustados:");
-const QString HeldAtLimit = QStringLiteral("\n- %1: %2 passou a %3, o limite mais próximo.");
-const QString ControllerValueKept =
-    QStringLiteral("\n- %1: %2 não é um valor válido; foi mantido o valor do controlador, %3.");
+const QString ImportChangedOne = QStringLiteral("Um valor do arquivo não foi importado como estava:");
+const QString ImportChangedMany =
+    QStringLiteral("Alguns valores do arquivo não foram importados como estavam:");
+const QString HeldAtMaximum = QStringLiteral("\n- %1: %2 está acima do máximo; foi usado o máximo, %3.");
+const QString HeldAtMinimum = QStringLiteral("\n- %1: %2 está abaixo do mínimo; foi usado o mínimo, %3.");
+const QString KeptAboveMaximum =
+    QStringLiteral("\n- %1: %2 está acima do máximo; foi mantido o valor do controlador, %3.");
+const QString KeptBelowMinimum =
+    QStringLiteral("\n- %1: %2 está abaixo do mínimo; foi mantido o valor do controlador, %3.");
+const QString KeptNoTime =
+    QStringLiteral("\n- %1: o valor do arquivo não é um horário; foi mantido o valor do controlador, %2.");
+const QString KeptNoDate =
+    QStringLiteral("\n- %1: o valor do arquivo não é uma data; foi mantido o valor do controlador, %2.");
+const QString KeptNoOption = QStringLiteral(
+    "\n- %1: o valor do arquivo não é uma das opções; foi mantido o valor do controlador, %2.");
+const QString KeptNoSwitch = QStringLiteral("\n- %1: o valor do arquivo não é Habilitado nem Desabilitado; "
+                                            "foi mantido o valor do controlador, %2.");
+const QString KeptNoValueAdmitted =
+    QStringLiteral("\n- %1: o mínimo do controlador está acima do máximo e nenhum valor cabe nos limites; "
+                   "foi mantido o valor do controlador, %2.");
 } // namespace ParamsFileTexts
 
 TParamsFileHeader ParamsFileHeaderOf(const TController_Version& Version) {
@@ -107,24 +122,65 @@ std::optional<std::vector<std::uint16_t>> ReadParamsFile(const QByteArray& Bytes
     return Parameters;
 }
 
-TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, bool IsNumber) {
-    const auto IsOption = [&Property](std::uint16_t Word) {
-        return Property.Input_Register_List.isEmpty() ||
-               ComboIndexOfRaw(Word, Property.List_Index_Start,
-                               static_cast<int>(Property.Input_Register_List.size()))
-                   .has_value();
+TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, TWordView View) {
+    const auto Kept = [&Property](TImportedWord::TReason Reason) {
+        return TImportedWord{TImportedWord::ControllerValueKept, Reason, Property.Value};
     };
-    const TImportedWord Kept{TImportedWord::ControllerValueKept, Property.Value};
     if (FileWord == Property.Value)
-        return {TImportedWord::Taken, FileWord};
-    if (Property.Min > Property.Max || !IsOption(FileWord))
-        return Kept;
+        return {TImportedWord::Taken, TImportedWord::Within, FileWord};
+    if (!ShownWord(View, Property, FileWord))
+        return Kept(TImportedWord::NamesNothing);
+    if (Property.Min > Property.Max)
+        return Kept(TImportedWord::NoValueAdmitted);
     if (FileWord >= Property.Min && FileWord <= Property.Max)
-        return {TImportedWord::Taken, FileWord};
-    const std::uint16_t Bound = FileWord < Property.Min ? Property.Min : Property.Max;
-    if (!IsNumber || !IsOption(Bound))
-        return Kept;
-    return {TImportedWord::HeldAtLimit, Bound};
+        return {TImportedWord::Taken, TImportedWord::Within, FileWord};
+    const bool Above = FileWord > Property.Max;
+    const TImportedWord::TReason Reason = Above ? TImportedWord::AboveMaximum : TImportedWord::BelowMinimum;
+    const std::uint16_t Bound = Above ? Property.Max : Property.Min;
+    if (View != TWordView::Number || !ShownWord(View, Property, Bound))
+        return Kept(Reason);
+    return {TImportedWord::HeldAtLimit, Reason, Bound};
+}
+
+QString ImportedWordLine(const QString& Caption, const TRegistersProperty& Property, TWordView View,
+                         std::uint16_t FileWord, const TImportedWord& Imported) {
+    const QString Taken = ShownWordOrNumber(View, Property, Imported.Word);
+    const bool Held = Imported.Kind == TImportedWord::HeldAtLimit;
+    switch (Imported.Reason) {
+    case TImportedWord::AboveMaximum:
+    case TImportedWord::BelowMinimum: {
+        const bool Above = Imported.Reason == TImportedWord::AboveMaximum;
+        const QString& Line =
+            Held ? (Above ? ParamsFileTexts::HeldAtMaximum : ParamsFileTexts::HeldAtMinimum)
+                 : (Above ? ParamsFileTexts::KeptAboveMaximum : ParamsFileTexts::KeptBelowMinimum);
+        return Line.arg(Caption, ShownWordOrNumber(View, Property, FileWord), Taken);
+    }
+    case TImportedWord::NamesNothing:
+        switch (View) {
+        case TWordView::Time:
+            return ParamsFileTexts::KeptNoTime.arg(Caption, Taken);
+        case TWordView::Date:
+            return ParamsFileTexts::KeptNoDate.arg(Caption, Taken);
+        case TWordView::Switch:
+            return ParamsFileTexts::KeptNoSwitch.arg(Caption, Taken);
+        case TWordView::Option:
+        case TWordView::Number:
+            break;
+        }
+        return ParamsFileTexts::KeptNoOption.arg(Caption, Taken);
+    case TImportedWord::NoValueAdmitted:
+        return ParamsFileTexts::KeptNoValueAdmitted.arg(Caption, Taken);
+    case TImportedWord::Within:
+        break;
+    }
+    return {};
+}
+
+QString ImportMessage(const QStringList& Lines) {
+    if (Lines.isEmpty())
+        return {};
+    return (Lines.size() == 1 ? ParamsFileTexts::ImportChangedOne : ParamsFileTexts::ImportChangedMany) +
+           Lines.join(QString());
 }
 
 TParamsFileType ParamsFileTypeOf(TProductCode Product) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Controller.Version.h"
+#include "Params.Registers.Codec.h"
 #include "Params.Registers.Interf.h"
 #include "Provolt.Consts.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -69,33 +71,57 @@ extern const QString ReadRefused;
 extern const QString FolderMissing;
 extern const QString NoWritePermission;
 extern const QString WriteRefused;
-// Followed by one line per parameter changed; the lines' arguments: the caption, the file's value, the
-// value taken.
-extern const QString Adjusted;
-extern const QString HeldAtLimit;
-extern const QString ControllerValueKept;
+// The import's message: a heading for one line or for several, then one line per parameter whose word
+// was not taken as it was.
+extern const QString ImportChangedOne;
+extern const QString ImportChangedMany;
+// Arguments: the caption, the file's value, the value taken.
+extern const QString HeldAtMaximum;
+extern const QString HeldAtMinimum;
+extern const QString KeptAboveMaximum;
+extern const QString KeptBelowMinimum;
+// Arguments: the caption, the controller's value.
+extern const QString KeptNoTime;
+extern const QString KeptNoDate;
+extern const QString KeptNoOption;
+extern const QString KeptNoSwitch;
+extern const QString KeptNoValueAdmitted;
 } // namespace ParamsFileTexts
 
 // What an import makes of a file's word for a parameter.
 struct TImportedWord {
     enum TKind {
-        // Within the controller's limits (and an option, for a parameter with options): taken as it is.
+        // Within the controller's limits and shown by the editor: taken as it is.
         Taken,
         // A number outside the limits: held at the nearer bound.
         HeldAtLimit,
-        // Names no option of the parameter's list, or is a coded word (a time, a date, a switch) outside
-        // the limits, whose nearer bound would mean something else: the controller's own value is kept,
-        // the one choice known to be valid for it.
+        // The controller's own value is kept, the one choice known to be valid for it: the word names
+        // nothing its editor shows (no option of the list, no time, no date, neither on nor off), or it
+        // is a coded word outside the limits, whose nearer bound would mean something else.
         ControllerValueKept,
     } Kind = Taken;
+    enum TReason {
+        Within,
+        AboveMaximum,
+        BelowMinimum,
+        NamesNothing,
+        // The limits contradict each other (minimum above maximum) and admit no value.
+        NoValueAdmitted,
+    } Reason = Within;
     std::uint16_t Word = 0;
 };
 
 // A file may come from a controller with other limits, or have been edited: nothing it holds may reach
-// the controller outside the limits it gave, except the word the controller holds itself. Limits that
-// contradict each other (minimum above maximum) admit no value, and the controller's value is kept.
-// IsNumber: the parameter's editor is a number, which a bound can stand for.
-TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, bool IsNumber);
+// the controller outside the limits it gave or as a word its editor cannot show, except the word the
+// controller holds itself. View: how the parameter's editor shows a word; only a number can stand at a
+// bound.
+TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, TWordView View);
+
+// The message line for a word not taken as it was, with values as the editor shows them.
+QString ImportedWordLine(const QString& Caption, const TRegistersProperty& Property, TWordView View,
+                         std::uint16_t FileWord, const TImportedWord& Imported);
+// The import's message for its lines (each starting on a new line); empty without lines.
+QString ImportMessage(const QStringList& Lines);
 
 // What the page asks of the desktop around a parameter file; tests answer these without dialogs.
 struct TParamsFileDialogs {

@@ -160,3 +160,54 @@ QString FormatDayMonth(TDayMonth Date) {
         .arg(Date.Day, 2, 10, QLatin1Char('0'))
         .arg(Date.Month, 2, 10, QLatin1Char('0'));
 }
+
+int DateEditYear() {
+    int Year = QDate::currentDate().year();
+    while (!QDate::isLeapYear(Year))
+        ++Year;
+    return Year;
+}
+
+std::optional<QString> ShownWord(TWordView View, const TRegistersProperty& Property, std::uint16_t Word) {
+    switch (View) {
+    case TWordView::Number: {
+        if (Property.Has_To_USe_Min_As_Disabled && Word == Property.Min)
+            return QStringLiteral("Desabilitado");
+        const QString Number = FormatScaled(Word, Property.Scale, EditorLocale());
+        return Property.Unit.isEmpty() ? Number : Number + QLatin1Char(' ') + Property.Unit;
+    }
+    case TWordView::Option: {
+        if (Property.Input_Register_List.isEmpty())
+            return QString::number(Word);
+        // An input function's word is its position in the full list.
+        const auto Index =
+            ComboIndexOfRaw(Word, Property.Is_Input_Register ? std::uint16_t{0} : Property.List_Index_Start,
+                            static_cast<int>(Property.Input_Register_List.size()));
+        if (!Index)
+            return std::nullopt;
+        return Property.Input_Register_List[*Index];
+    }
+    case TWordView::Switch:
+        if (const auto On = SwitchOfRaw(Word))
+            return SwitchText(*On);
+        return std::nullopt;
+    case TWordView::Time:
+        if (const auto Time = DecodeTime(Word, TimeLayoutOf(Property.Product)))
+            return FormatTime(*Time);
+        return std::nullopt;
+    case TWordView::Date: {
+        // 0 is an entry never used: the edit shows it as 01/01, not in use.
+        const auto Date = Word == 0 ? std::optional<TDayMonth>(TDayMonth{false, 1, 1})
+                                    : DecodeDate(Word, DateLayoutOf(Property.Product), DateEditYear());
+        if (!Date)
+            return std::nullopt;
+        return Date->Ticked ? FormatDayMonth(*Date)
+                            : QStringLiteral("%1 (desmarcado)").arg(FormatDayMonth(*Date));
+    }
+    }
+    return std::nullopt;
+}
+
+QString ShownWordOrNumber(TWordView View, const TRegistersProperty& Property, std::uint16_t Word) {
+    return ShownWord(View, Property, Word).value_or(QString::number(Word));
+}

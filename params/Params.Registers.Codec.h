@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.Models.h"
+#include "Params.Registers.Interf.h"
 #include "Provolt.Consts.h"
 
 #include <QLocale>
@@ -72,3 +73,16 @@ struct TDayMonth {
 std::optional<TDayMonth> DecodeDate(std::uint16_t Raw, TDateLayout Layout, int Year);
 std::uint16_t EncodeDate(TDayMonth Date, TDateLayout Layout);
 QString FormatDayMonth(TDayMonth Date);
+// The year the date edits count in: a leap year, so that 29/02 is a day like the others (an entry is a
+// day and a month, in use every year).
+int DateEditYear();
+
+// The five editors, by how they show a word.
+enum class TWordView : std::uint8_t { Number, Option, Switch, Time, Date };
+
+// A word as an editor of that kind shows it: the scaled number with its unit (or "Desabilitado" for a
+// minimum that switches the function off), the option's text, "Habilitado", 08:00, 25/12 (an entry not
+// in use says so); nothing when the word names nothing the editor can show.
+std::optional<QString> ShownWord(TWordView View, const TRegistersProperty& Property, std::uint16_t Word);
+// The same, falling back to the word's number, as the configured column shows a word it cannot decode.
+QString ShownWordOrNumber(TWordView View, const TRegistersProperty& Property, std::uint16_t Word);

@@ -551,14 +551,14 @@ TEST_F(ConnectionCore, AParameterWriteIsReadBackAndItsValuesGoToThePage) {
 }
 
 // The page read the block; then parameter 5 (register 305, 2) was changed to 7 on the controller's own
-// keys, and parameter 2 there too while the user edited it here. The send reads the block again just
+// keys, and parameters 1 and 2 there too while the user edited them here. The send reads the block again just
 // before it writes: the user's edits are written as edited, and what the user left alone as the
 // controller holds it now.
 TEST_F(ConnectionCore, ASendAfterAChangeOnTheControllerKeepsThatChange) {
     ConnectAndSettle();
     connection.SetPollingPaused(true);
-    std::vector<int> kept;
-    connection.OnControllerChangesKept = [&](const std::vector<int>& parameters) { kept = parameters; };
+    std::vector<TControllerChange> changes;
+    connection.OnControllerChanges = [&](const std::vector<TControllerChange>& told) { changes = told; };
     int valueAnswers = 0;
     connection.OnParamValues = [&](const std::vector<std::uint16_t>& values, const auto&) {
         ++valueAnswers;
@@ -571,6 +571,8 @@ TEST_F(ConnectionCore, ASendAfterAChangeOnTheControllerKeepsThatChange) {
     edited[1] = static_cast<std::uint16_t>(asRead[1] + 2);
     Param(5) = 7;
     Param(2) = static_cast<std::uint16_t>(asRead[1] + 1);
+    // Set there as it was edited here: no change to tell.
+    Param(1) = edited[0];
     const std::size_t before = controller.Log().size();
 
     connection.UploadParameters(edited, asRead);
@@ -586,7 +588,9 @@ TEST_F(ConnectionCore, ASendAfterAChangeOnTheControllerKeepsThatChange) {
     ASSERT_NE(write, controller.Requests.end());
     EXPECT_EQ(write->Values, expected);
     EXPECT_EQ(Param(5), 7);
-    EXPECT_EQ(kept, std::vector<int>{5});
+    // Both are told: 5 written as the controller holds it, 2 as edited over the controller's change.
+    EXPECT_EQ(changes, (std::vector<TControllerChange>{
+                           {2, static_cast<std::uint16_t>(asRead[1] + 1), edited[1]}, {5, 7, 7}}));
     // Only the read-back reaches the page; the read before the write would have undone the edits.
     EXPECT_EQ(valueAnswers, 1);
     EXPECT_EQ(paramValues, expected);

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -363,7 +364,7 @@ TEST_P(ParameterSafety, AFileEditedBeyondTheLimitsIsSentWithinThem) {
     openPath = savePath;
     page->btnLoadClick();
     ASSERT_EQ(fileMessages.size(), 1) << fileMessages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(fileMessages[0].startsWith(ParamsFileTexts::Adjusted));
+    EXPECT_TRUE(fileMessages[0].startsWith(ParamsFileTexts::ImportChangedMany));
     EXPECT_EQ(fileMessages[0].count(QLatin1Char('\n')), 4) << fileMessages[0].toStdString();
 
     TWords expected = read;
@@ -406,10 +407,106 @@ TEST_P(ParameterSafety, ASendKeepsAChangeMadeOnTheController) {
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
     ASSERT_EQ(fileMessages.size(), 1);
     EXPECT_TRUE(fileMessages[0].startsWith(
-        QStringLiteral("Estes parâmetros foram alterados no controlador depois da leitura")))
+        QStringLiteral("Este parâmetro foi alterado no controlador depois da leitura")))
         << fileMessages[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Q71Jax, ParameterSafety, ::testing::Values("q71jax.txt"));
+
+// A word of a file edited outside the program, inside the controller's limits, that names no time or
+// date in the model's layout, and the value the controller holds there as the editor shows it.
+struct TWordNamingNothing {
+    int parameter;
+    std::uint16_t word;
+    const char* controllerShows;
+};
+
+struct TWordsNamingNothingCase {
+    const char* fixture;
+    // Set on the controller before the program reads it.
+    const char* script;
+    std::vector<TWordNamingNothing> words;
+};
+
+const TWordsNamingNothingCase WordsNamingNothingCases[] = {
+    // Packed times (05:60) and holidays in layout B (month 13, month 0).
+    {"q71jaxe_quor.txt", "", {{70, 0x017C, "08:00"}, {106, 605, "01/01"}, {107, 0x0210, "21/04"}}},
+    // A holiday in layout A: month 13, day 32.
+    {"q71jaxe.txt", "", {{106, 0x0D20, "01/01"}}},
+    // Minutes since midnight: 1500 is 25:00, inside a maximum the controller gives as 65535.
+    {"q71jax.txt", "at 0 ms set 2270=65535\n", {{70, 1500, "08:00"}}},
+};
+
+class ParameterWordsNamingNothing : public ParameterPages {
+protected:
+    static const TWordsNamingNothingCase& Case() {
+        return *std::find_if(std::begin(WordsNamingNothingCases), std::end(WordsNamingNothingCases),
+                             [](const auto& item) { return std::string_view(item.fixture) == GetParam(); });
+    }
+};
+
+// Saved, then edited outside the program to hold such words, imported and sent: the editors keep the
+// controller's values, the message names each word with the value kept, and the write holds only the
+// controller's values there.
+TEST_P(ParameterWordsNamingNothing, AreKeptAsTheControllerHoldsThemAndNamed) {
+    QStringList options;
+    if (*Case().script != '\0') {
+        const QString script = simulator.WriteScript(Case().script);
+        ASSERT_FALSE(script.isEmpty());
+        options = {QStringLiteral("--script"), script};
+    }
+    ConnectAndRead(options);
+    if (HasFatalFailure())
+        return;
+    const TWords read = page->RegValuesList();
+
+    savePath = documents.filePath(QStringLiteral("visit.") + ParamsFileTypeOf(controller.code).Extension);
+    page->btnSaveClick();
+    QFile file(savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int header = ParamsFileHeaderWords(ParamsFileHeaderOf(controller.version));
+    ASSERT_EQ(bytes.size(), 2 * (header + static_cast<int>(read.size())));
+    QStringList lines;
+    for (const TWordNamingNothing& edit : Case().words) {
+        ASSERT_LE(page->RegMinList().at(edit.parameter - 1), edit.word) << edit.parameter;
+        ASSERT_GE(page->RegMaxList().at(edit.parameter - 1), edit.word) << edit.parameter;
+        const int at = 2 * (header + edit.parameter - 1);
+        bytes[at] = static_cast<char>(edit.word & 0xFF);
+        bytes[at + 1] = static_cast<char>(edit.word >> 8);
+        auto* editor = dynamic_cast<TfraKeyValueBase*>(page->RegisterEditor(edit.parameter));
+        ASSERT_NE(editor, nullptr) << edit.parameter;
+        const QString& line =
+            KindOf(editor) == TKind::Time ? ParamsFileTexts::KeptNoTime : ParamsFileTexts::KeptNoDate;
+        lines << line.arg(page->ParameterCaption(edit.parameter), QString::fromUtf8(edit.controllerShows));
+    }
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    openPath = savePath;
+    page->btnLoadClick();
+    EXPECT_EQ(fileMessages, QStringList{ImportMessage(lines)});
+    EXPECT_EQ(PageWords(), read);
+
+    // A number edited as well, so that the write is seen to change the controller: it holds the edit and,
+    // at the words named, its own values.
+    const auto editors = EditorsToChange();
+    ASSERT_TRUE(editors.contains(TKind::Spin));
+    EditAsUser(editors.at(TKind::Spin), TKind::Spin);
+    const TWords expected = PageWords();
+    ASSERT_NE(expected, read);
+    for (const TWordNamingNothing& edit : Case().words)
+        EXPECT_EQ(expected.at(edit.parameter - 1), read.at(edit.parameter - 1)) << edit.parameter;
+    SendAndReadBack(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ParameterWordsNamingNothing,
+                         ::testing::Values("q71jaxe_quor.txt", "q71jaxe.txt", "q71jax.txt"),
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param;
+                             name.erase(name.find('.'));
+                             return name;
+                         });
 
 } // namespace

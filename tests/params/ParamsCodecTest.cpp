@@ -179,4 +179,69 @@ TEST(ParamsDecodeDate, DecodesValidWordsAndKeepsTheOthersUnshown) {
     EXPECT_EQ(FormatDayMonth({true, 25, 1}), QStringLiteral("25/01"));
 }
 
+// A word as each kind of editor shows it, in the layouts of product codes 1 (minutes, dates in layout
+// B), 6 (packed times) and 12 (dates in layout A); nothing for a word the editor cannot show.
+TEST(ParamsShownWord, AsTheEditorShowsItOrNothing) {
+    const auto Of = [](TProductCode Product, QStringList List = {}, std::uint16_t Start = 0) {
+        TRegistersProperty Property;
+        Property.Product = Product;
+        Property.Input_Register_List = std::move(List);
+        Property.List_Index_Start = Start;
+        return Property;
+    };
+    TRegistersProperty Volts = Of(1);
+    Volts.Scale = 10;
+    Volts.Unit = QStringLiteral("V");
+    TRegistersProperty Delay = Of(1);
+    Delay.Unit = QStringLiteral("s");
+    Delay.Min = 5;
+    Delay.Has_To_USe_Min_As_Disabled = true;
+    TRegistersProperty Function = Of(1, {"Desativado", "Alarme", "Parada"});
+    Function.Is_Input_Register = true;
+    Function.List_Index_Start = 1;
+    const QStringList Phases{"Monofásico", "Bifásico", "Trifásico"};
+    const struct {
+        const char* Name;
+        TWordView View;
+        TRegistersProperty Property;
+        std::uint16_t Word;
+        std::optional<const char*> Shown;
+    } Cases[] = {
+        {"a number with its unit", TWordView::Number, Volts, 38, "380 V"},
+        {"a number without a unit", TWordView::Number, Of(1), 65535, "65535"},
+        {"the minimum that switches off", TWordView::Number, Delay, 5, "Desabilitado"},
+        {"a number above that minimum", TWordView::Number, Delay, 6, "6 s"},
+        {"an option from 1", TWordView::Option, Of(1, Phases, 1), 3, "Trifásico"},
+        {"below the options", TWordView::Option, Of(1, Phases, 1), 0, std::nullopt},
+        {"beyond the options", TWordView::Option, Of(1, Phases, 1), 4, std::nullopt},
+        {"an input function by position", TWordView::Option, Function, 0, "Desativado"},
+        {"on", TWordView::Switch, Of(1), 1, "Habilitado"},
+        {"off", TWordView::Switch, Of(1), 0, "Desabilitado"},
+        {"neither", TWordView::Switch, Of(1), 2, std::nullopt},
+        {"minutes", TWordView::Time, Of(1), 480, "08:00"},
+        {"25:00 in minutes", TWordView::Time, Of(1), 1500, std::nullopt},
+        {"packed", TWordView::Time, Of(6), 0x0145, "05:05"},
+        {"05:60 packed", TWordView::Time, Of(6), 0x017C, std::nullopt},
+        {"a model without times", TWordView::Time, Of(10), 0, std::nullopt},
+        {"layout B in use", TWordView::Date, Of(1), 0x0391, "25/01"},
+        {"layout B not in use", TWordView::Date, Of(1), 0x0191, "25/01 (desmarcado)"},
+        {"layout B month 13", TWordView::Date, Of(6), 605, std::nullopt},
+        {"layout B month 0", TWordView::Date, Of(6), 0x0210, std::nullopt},
+        {"an unused entry", TWordView::Date, Of(6), 0, "01/01 (desmarcado)"},
+        {"layout A in use", TWordView::Date, Of(12), 0x0C19, "25/12"},
+        {"layout A 29/02", TWordView::Date, Of(12), 0x021D, "29/02"},
+        {"layout A month 13 day 32", TWordView::Date, Of(12), 0x0D20, std::nullopt},
+    };
+    for (const auto& Case : Cases) {
+        const std::optional<QString> Shown = ShownWord(Case.View, Case.Property, Case.Word);
+        EXPECT_EQ(Shown.has_value(), Case.Shown.has_value()) << Case.Name;
+        if (Shown && Case.Shown) {
+            EXPECT_EQ(*Shown, QString::fromUtf8(*Case.Shown)) << Case.Name;
+        }
+        EXPECT_EQ(ShownWordOrNumber(Case.View, Case.Property, Case.Word),
+                  Case.Shown ? QString::fromUtf8(*Case.Shown) : QString::number(Case.Word))
+            << Case.Name;
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -140,18 +141,20 @@ TEST(ParamsSpinBoxEditor, ScaleFiveSnapsTypedValues) {
 }
 
 // Under pt_BR "." is the group separator, under C ",": typed into a parameter either is the decimal
-// mark, and a number is never multiplied by one.
+// mark, and a number is never multiplied by one. Under fr_FR the group separator is a narrow or plain
+// no-break space, by Qt's version: "1 000" pasted is no number, and the value stays.
 TEST(ParamsSpinBoxEditor, BothMarksAreTheDecimalMarkInEveryLocale) {
     const struct {
         double Scale;
         const char* Typed;
         std::uint16_t Word;
-    } Cases[] = {{1, "12.5", 13},    {1, "12,4", 12},        {1, "1.000", 1},      {1, "1,000", 1},
-                 {1, "230", 230},    {5, "3.14159", 1},      {5, "1000", 200},     {0.1, "12.5", 125},
-                 {0.1, "12,5", 125}, {0.1, "60", 600},       {0.01, "1.000", 100}, {0.01, "1,000", 100},
-                 {0.01, "1.5", 150}, {0.01, "12,345", 1235}, {1, "12.", 12},       {0.1, "12,", 120}};
+    } Cases[] = {{1, "12.5", 13},      {1, "12,4", 12},        {1, "1.000", 1},      {1, "1,000", 1},
+                 {1, "230", 230},      {5, "3.14159", 1},      {5, "1000", 200},     {0.1, "12.5", 125},
+                 {0.1, "12,5", 125},   {0.1, "60", 600},       {0.01, "1.000", 100}, {0.01, "1,000", 100},
+                 {0.01, "1.5", 150},   {0.01, "12,345", 1235}, {1, "12.", 12},       {0.1, "12,", 120},
+                 {1, "1\u202F000", 0}, {1, "1\u00A0000", 0}};
     const QLocale Previous;
-    for (const char* Name : {"pt_BR", "C"}) {
+    for (const char* Name : {"pt_BR", "C", "fr_FR"}) {
         const QLocale Locale(QString::fromLatin1(Name));
         ASSERT_EQ(Locale.decimalPoint(), QString::fromLatin1(std::string_view(Name) == "C" ? "." : ","));
         QLocale::setDefault(Locale);
@@ -162,7 +165,12 @@ TEST(ParamsSpinBoxEditor, BothMarksAreTheDecimalMarkInEveryLocale) {
             Property.Increment = Case.Scale;
             Editor->SetValue_Old(Property);
             Editor->SpinBoxValue->selectAll();
-            QTest::keyClicks(Editor->SpinBoxValue, QString::fromLatin1(Case.Typed));
+            // What no key gives is pasted.
+            const QString Typed = QString::fromUtf8(Case.Typed);
+            if (std::all_of(Typed.begin(), Typed.end(), [](QChar C) { return C.unicode() < 0x80; }))
+                QTest::keyClicks(Editor->SpinBoxValue, Typed);
+            else
+                Editor->SpinBoxValue->findChild<QLineEdit*>()->insert(Typed);
             Editor->CommitPendingEdit();
             EXPECT_EQ(Editor->GetValue_New(), Case.Word)
                 << Name << ": " << Case.Typed << " at " << Case.Scale;

@@ -193,4 +193,26 @@ TEST(ParamsDefaultFolder, EndsInTheExtensionInCapitals) {
               QStringLiteral("/home/u/Documents/Zelk/Telvaro/Q71MIRK_300/"));
 }
 
+// Limits that contradict each other admit no value: any word but the controller's own keeps it, also a
+// number, and the line says why.
+TEST(ParamsImportedWord, LimitsThatAdmitNoValueKeepTheControllersValue) {
+    TRegistersProperty Property;
+    Property.Product = 1;
+    Property.Min = 600;
+    Property.Max = 100;
+    Property.Value = 300;
+    for (const TWordView View : {TWordView::Number, TWordView::Time}) {
+        const TImportedWord Imported = ImportedWordOf(Property, 480, View);
+        EXPECT_EQ(Imported.Kind, TImportedWord::ControllerValueKept);
+        EXPECT_EQ(Imported.Reason, TImportedWord::NoValueAdmitted);
+        EXPECT_EQ(Imported.Word, 300);
+        EXPECT_EQ(ImportedWordOf(Property, 300, View).Kind, TImportedWord::Taken);
+    }
+    EXPECT_EQ(
+        ImportedWordLine(QStringLiteral("Início"), Property, TWordView::Time, 480,
+                         ImportedWordOf(Property, 480, TWordView::Time)),
+        QStringLiteral("\n- Início: o mínimo do controlador está acima do máximo e nenhum valor cabe nos "
+                       "limites; foi mantido o valor do controlador, 05:00."));
+}
+
 } // namespace

@@ -1,14 +1,18 @@
 #include "Frame.Params.Controller.Plain.h"
 #include "Frame.Params.Reg.Combo.h"
+#include "Frame.Params.Reg.Date.h"
 #include "Frame.Params.Reg.SpinBox.h"
+#include "Frame.Params.Reg.Time.h"
 #include "Params.Registers.Codec.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -100,6 +104,48 @@ TEST_F(ParamsPageFixture, SendCommitsTheEditInProgress) {
     EXPECT_EQ(Uploads, 1);
     ASSERT_EQ(Page->RegValuesSentList().size(), Values.size());
     EXPECT_EQ(Page->RegValuesSentList()[5], 43);
+}
+
+// Digits typed into a field showing "--:--" or "--/--" start the time or the date, as in a field showing
+// 00:00 or 01/01 entered with Tab; the send takes them. Parameter 4 is a time in minutes, 5 a date in
+// layout B (12/02 unticked is 194: "1225" is the day 12, then the month 2, and 25 is no month).
+TEST_F(ParamsPageFixture, DigitsTypedOverNothingShownStartTheTimeOrDate) {
+    const struct {
+        const char* Name;
+        int Parameter;
+        std::uint16_t Read;
+        Qt::FocusReason Focus;
+        const char* Typed;
+        std::uint16_t Sent;
+    } Cases[] = {
+        {"--:--, entered with Tab", 4, 1500, Qt::TabFocusReason, "0930", 570},
+        {"--:--, clicked", 4, 1500, Qt::MouseFocusReason, "0930", 570},
+        {"00:00, entered with Tab", 4, 0, Qt::TabFocusReason, "0930", 570},
+        {"--/--, entered with Tab", 5, 0xFFFF, Qt::TabFocusReason, "1225", 194},
+        {"--/--, clicked", 5, 0xFFFF, Qt::MouseFocusReason, "1225", 194},
+        {"01/01, entered with Tab", 5, 0, Qt::TabFocusReason, "1225", 194},
+    };
+    Page->resize(900, 600);
+    Page->show();
+    Page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TWords Read = Values;
+        Read[static_cast<std::size_t>(Case.Parameter - 1)] = Case.Read;
+        this->Read(Read);
+        QAbstractSpinBox* Field = Case.Parameter == 4
+                                      ? static_cast<QAbstractSpinBox*>(Editor<TfraRegTime>(4)->TimeEditValue)
+                                      : Editor<TfraRegDate>(5)->DateEditValue->DateEdit;
+        Field->setFocus(Case.Focus);
+        QTest::keyClicks(Field, QString::fromLatin1(Case.Typed));
+        TWords Sent;
+        Page->SetOnUploadClick([&] { Sent = Page->RegValuesSentList(); });
+        Page->btnUploadParameterizationClick();
+        TWords Expected = Read;
+        Expected[static_cast<std::size_t>(Case.Parameter - 1)] = Case.Sent;
+        EXPECT_EQ(Sent, Expected);
+    }
 }
 
 TEST_F(ParamsPageFixture, NothingIsSentSavedOrImportedBeforeTheFirstRead) {
@@ -318,7 +364,8 @@ TEST_F(ParamsPageFileFixture, AMissingFileIsReportedAsMissing) {
 
 // What an import makes of a file's word, as the page shows it and as a send writes it. Parameter 1 is a
 // "V" spin box at scale 0.1 with the limits 10,0 V to 500,0 V; parameter 2 a combo of three options from
-// raw 1; parameters 4 and 9 times with the limits 0 to 1439, and the controller holds 2000 in 9.
+// raw 1; parameter 3 a switch; parameter 4 a time (minutes since midnight) with the limits 05:00 to
+// 20:00; parameter 5 a date; parameter 9 a time, and the controller holds 2000 (no time) there.
 struct TImportCase {
     const char* Name;
     int Parameter;
@@ -327,28 +374,45 @@ struct TImportCase {
     const char* Line; // of the message; empty: no message
 };
 
-TEST_F(ParamsPageFileFixture, AnImportHoldsTheFilesWordsInsideTheControllersLimits) {
+TEST_F(ParamsPageFileFixture, AnImportTakesOnlyWhatTheEditorShowsInsideTheControllersLimits) {
     TWords Low = Minimums;
     TWords High = Maximums;
     Low[0] = 100;
     High[0] = 5000;
-    High[3] = 1439;
+    Low[3] = 300;
+    High[3] = 1200;
     High[8] = 1439;
     Reopen(ShortIdentification(), Low, High);
     TWords Read = Values;
     Read[8] = 2000;
-    const QString V = QStringLiteral(" V");
-    const auto Volts = [&](std::uint16_t Raw) { return FormatScaled(Raw, 0.1, EditorLocale()) + V; };
+    const QString Kept = QStringLiteral("; foi mantido o valor do controlador, ");
+    // With the program's decimal mark.
+    const auto Volts = [](std::uint16_t Raw) { return FormatScaled(Raw, 0.1, EditorLocale()) + " V"; };
     const TImportCase Cases[] = {
         {"within the limits", 1, 1500, 1500, ""},
-        {"above the maximum", 1, 65535, 5000, "\n- Parâmetro 1: %1 passou a %2, o limite mais próximo."},
-        {"below the minimum", 1, 10, 100, "\n- Parâmetro 1: %1 passou a %2, o limite mais próximo."},
+        {"above the maximum", 1, 65535, 5000,
+         "\n- Parâmetro 1: %1 está acima do máximo; foi usado o máximo, %2."},
+        {"below the minimum", 1, 10, 100,
+         "\n- Parâmetro 1: %1 está abaixo do mínimo; foi usado o mínimo, %2."},
         {"no option", 2, 9, 2,
-         "\n- Parâmetro 2: 9 não é um valor válido; foi mantido o valor do controlador, Bifásico."},
+         "\n- Parâmetro 2: o valor do arquivo não é uma das opções; foi mantido o valor do controlador, "
+         "Bifásico."},
         {"an option", 2, 3, 3, ""},
+        {"neither on nor off", 3, 2, 1,
+         "\n- Parâmetro 3: o valor do arquivo não é Habilitado nem Desabilitado; foi mantido o valor do "
+         "controlador, Habilitado."},
+        {"a time at the minimum", 4, 300, 300, ""},
+        {"a time at the maximum", 4, 1200, 1200, ""},
         // A time's nearer bound would be another time: the controller's own is kept.
-        {"a time above the maximum", 4, 2000, 305,
-         "\n- Parâmetro 4: 2000 não é um valor válido; foi mantido o valor do controlador, 305."},
+        {"a time above the maximum", 4, 1320, 305,
+         "\n- Parâmetro 4: 22:00 está acima do máximo; foi mantido o valor do controlador, 05:05."},
+        {"a time below the minimum", 4, 120, 305,
+         "\n- Parâmetro 4: 02:00 está abaixo do mínimo; foi mantido o valor do controlador, 05:05."},
+        {"no time", 4, 1500, 305,
+         "\n- Parâmetro 4: o valor do arquivo não é um horário; foi mantido o valor do controlador, 05:05."},
+        {"no date", 5, 605, 0x0391,
+         "\n- Parâmetro 5: o valor do arquivo não é uma data; foi mantido o valor do controlador, 25/01."},
+        {"an unused date", 5, 0, 0, ""},
         // What the controller holds is sent back as it is, also from a file.
         {"the controller's own word", 9, 2000, 2000, ""},
     };
@@ -370,7 +434,9 @@ TEST_F(ParamsPageFileFixture, AnImportHoldsTheFilesWordsInsideTheControllersLimi
         QString Line = QString::fromUtf8(Case.Line);
         if (Case.Parameter == 1 && !Line.isEmpty())
             Line = Line.arg(Volts(Case.FileWord), Volts(Case.Sent));
-        EXPECT_EQ(Messages, Line.isEmpty() ? QStringList() : QStringList{ParamsFileTexts::Adjusted + Line});
+        EXPECT_EQ(Messages,
+                  Line.isEmpty() ? QStringList() : QStringList{ParamsFileTexts::ImportChangedOne + Line});
+        EXPECT_EQ(Line.contains(Kept), Case.Sent != Case.FileWord && Case.Parameter != 1);
         if (Case.Parameter == 1) {
             EXPECT_DOUBLE_EQ(Editor<TfraRegSpinBox>(1)->SpinBoxValue->value(), Case.Sent / 10.0);
         } else if (Case.Parameter == 2) {
@@ -382,6 +448,26 @@ TEST_F(ParamsPageFileFixture, AnImportHoldsTheFilesWordsInsideTheControllersLimi
         Expected[static_cast<std::size_t>(Case.Parameter - 1)] = Case.Sent;
         EXPECT_EQ(Written, Expected);
     }
+}
+
+// Several words not taken as they were: one message, the heading in the plural, a line each.
+TEST_F(ParamsPageFileFixture, SeveralWordsNotTakenMakeOneMessage) {
+    TWords FromFile = Values;
+    FromFile[1] = 9;
+    FromFile[3] = 1500;
+    OpenPath = Documents.filePath("two.q71jax");
+    QFile File(OpenPath);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(BuildParamsFile(ShortIdentification(), 1, 1234, FromFile));
+    File.close();
+    Page->btnLoadClick();
+    EXPECT_EQ(Messages,
+              QStringList{QStringLiteral(
+                  "Alguns valores do arquivo não foram importados como estavam:"
+                  "\n- Parâmetro 2: o valor do arquivo não é uma das opções; foi mantido o valor do "
+                  "controlador, Bifásico."
+                  "\n- Parâmetro 4: o valor do arquivo não é um horário; foi mantido o valor do controlador, "
+                  "05:05.")});
 }
 
 // A value the controller itself holds outside its limits is what it holds: shown and sent back as it is,
@@ -400,14 +486,51 @@ TEST_F(ParamsPageFileFixture, AValueReadOutsideTheLimitsIsSentBackAsItIs) {
     EXPECT_EQ(Written, Read);
 }
 
-// A send kept what changed on the controller: the user reads the parameters by caption and group, or by
-// register for one without an editor.
-TEST_F(ParamsPageFileFixture, ChangesKeptFromTheControllerAreNamed) {
-    Page->ShowControllerChangesKept({1, 7, 11});
-    EXPECT_EQ(Messages, QStringList{QStringLiteral(
-                            "Estes parâmetros foram alterados no controlador depois da leitura e não tinham "
-                            "sido editados aqui; foram enviados com o valor que o controlador tem agora: "
-                            "Parâmetro 1 (Grupo 1); Parâmetro 7 (Grupo 2); registrador 311.")});
+// A send found changes made on the controller since the read: the user reads the parameters by caption
+// and group, or by register for one without an editor, and, for those edited here too, both values as
+// the editors show them.
+TEST_F(ParamsPageFileFixture, ChangesOnTheControllerAreNamed) {
+    const QString KeptOne = QStringLiteral(
+        "Este parâmetro foi alterado no controlador depois da leitura e não tinha sido editado aqui; foi "
+        "enviado com o valor que o controlador tem agora: ");
+    const QString KeptMany = QStringLiteral(
+        "Estes parâmetros foram alterados no controlador depois da leitura e não tinham sido editados aqui; "
+        "foram enviados com o valor que o controlador tem agora: ");
+    const QString EditedOne = QStringLiteral("Este parâmetro editado aqui também foi alterado no controlador "
+                                             "depois da leitura; foi enviado o valor editado: ");
+    const QString EditedMany = QStringLiteral("Estes parâmetros editados aqui também foram alterados no "
+                                              "controlador depois da leitura; foi enviado o valor editado: ");
+    const struct {
+        const char* Name;
+        std::vector<TControllerChange> Changes;
+        QString Message;
+    } Cases[] = {
+        {"kept",
+         {{1, 130, 130}, {7, 1, 1}, {11, 9, 9}},
+         KeptMany + "Parâmetro 1 (Grupo 1); Parâmetro 7 (Grupo 2); registrador 311."},
+        {"one kept", {{7, 1, 1}}, KeptOne + "Parâmetro 7 (Grupo 2)."},
+        {"one edited",
+         {{4, 480, 570}},
+         EditedOne + "Parâmetro 4 (Grupo 1): no controlador 08:00, enviado 09:30."},
+        {"both",
+         {{3, 0, 1}, {7, 1, 1}, {2, 3, 1}, {5, 0x0391, 0x0191}},
+         KeptOne + "Parâmetro 7 (Grupo 2).\n\n" + EditedMany +
+             "Parâmetro 3 (Grupo 1): no controlador Desabilitado, enviado Habilitado; Parâmetro 2 (Grupo 1): "
+             "no controlador Trifásico, enviado Monofásico; Parâmetro 5 (Grupo 1): no controlador 25/01, "
+             "enviado 25/01 (desmarcado)."},
+        {"a number",
+         {{1, 130, 125}},
+         EditedOne + "Parâmetro 1 (Grupo 1): no controlador 13" + EditorLocale().decimalPoint() +
+             "0 V, enviado 12" + EditorLocale().decimalPoint() + "5 V."},
+    };
+    for (const auto& Case : Cases) {
+        Messages.clear();
+        Page->ShowControllerChanges(Case.Changes);
+        EXPECT_EQ(Messages, QStringList{Case.Message}) << Case.Name;
+    }
+    Messages.clear();
+    Page->ShowControllerChanges({});
+    EXPECT_TRUE(Messages.isEmpty());
 }
 
 // Controllers whose firmware the fuel test refuses: their files carry our own header and must be exactly
