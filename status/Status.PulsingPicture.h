@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 class QVariantAnimation;
@@ -13,6 +14,10 @@ class QVariantAnimation;
 // The margin of a pulsing picture ElapsedMs after its pulse started: from -Amplitude to +Amplitude in
 // HalfPeriodMs, back again in as long, and so on. Negative margins make the picture larger.
 double PulseMargin(std::int64_t ElapsedMs, double HalfPeriodMs, double Amplitude);
+
+// The margin a pulse's frame is drawn with: Margin to the nearest quarter of a pixel, a step no eye
+// follows at the speed a pulse moves, which makes each frame one of a few kept ones.
+double PulseFrameMargin(double Margin);
 
 // A picture that can be shown in one colour and can pulse: it grows and shrinks by its margins while
 // the pulse runs, and stands at its own size when the pulse stops. It is drawn inside its box less the
@@ -60,7 +65,12 @@ private:
     bool FPulsing = false;
     bool FClickable = false;
     QVariantAnimation* FAnimation;
-    mutable QImage FLook;
-    mutable QSize FLookSize;
-    mutable bool FLookEnabled = true;
+    const QImage& Frame(double Margin);
+
+    QImage FLook;
+    QSize FLookSize;
+    bool FLookEnabled = true;
+    // The picture drawn at each margin it has been shown with, on the widget's whole box in device
+    // pixels: a frame of the pulse is a copy, not a resampling. Cleared with the look.
+    std::map<double, QImage> FFrames;
 };
