@@ -19,7 +19,7 @@ double PulseMargin(std::int64_t ElapsedMs, double HalfPeriodMs, double Amplitude
 }
 
 double PulseFrameMargin(double Margin) {
-    return std::round(Margin * 4) / 4;
+    return std::round(Margin * 2) / 2;
 }
 
 namespace {
@@ -127,9 +127,9 @@ QRectF TfraPulsingPicture::Base() const {
     return FPicture.Placement(room, TImageWrapMode::Fit);
 }
 
-// Drawn on a transparent image as it would be drawn on the widget, so copying it onto the widget gives
-// the pixels drawing it there would.
-const QImage& TfraPulsingPicture::Frame(double Margin) {
+// Drawn on a transparent image as it would be drawn on the widget, at the same fractions of a pixel, so
+// copying it onto the widget gives the pixels drawing it there would.
+const TfraPulsingPicture::TPulseFrame& TfraPulsingPicture::Frame(double Margin) {
     const QRectF base = Base();
     // Drawn once at the largest size of the pulse, then scaled: the pulse costs no drawing of the picture.
     const QRectF largest = base.adjusted(-FAmplitude, -FAmplitude, FAmplitude, FAmplitude);
@@ -148,20 +148,23 @@ const QImage& TfraPulsingPicture::Frame(double Margin) {
         FLookEnabled = isEnabled();
         FFrames.clear();
     }
-    // The clock's steps meet a pulse at a few margins over and over, and at others now and then: the
-    // frames are kept up to a bound, so a long pulse does not keep every margin it ever met.
-    constexpr std::size_t KeptFrames = 24;
+    // The margins of a pulse are bounded, and so are its frames; the bound guards against a shape that
+    // would have too many.
+    constexpr std::size_t KeptFrames = 64;
     if (FFrames.size() >= KeptFrames && !FFrames.contains(Margin))
         FFrames.clear();
-    const QSize box = (QSizeF(size()) * ratio).toSize();
-    QImage& frame = FFrames[Margin];
-    if (frame.size() != box || frame.devicePixelRatio() != ratio) {
-        frame = QImage(box, QImage::Format_ARGB32_Premultiplied);
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        QPainter painter(&frame);
+    const QRectF box = base.adjusted(Margin, Margin, -Margin, -Margin);
+    const QRect covered = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+    TPulseFrame& frame = FFrames[Margin];
+    if (frame.Covered != covered || frame.Image.devicePixelRatio() != ratio) {
+        frame.Covered = covered;
+        frame.Image = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.Image.setDevicePixelRatio(ratio);
+        frame.Image.fill(Qt::transparent);
+        QPainter painter(&frame.Image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(base.adjusted(Margin, Margin, -Margin, -Margin), FLook);
+        painter.translate(-QPointF(covered.topLeft()) / ratio);
+        painter.drawImage(box, FLook);
     }
     return frame;
 }
@@ -169,6 +172,7 @@ const QImage& TfraPulsingPicture::Frame(double Margin) {
 void TfraPulsingPicture::paintEvent(QPaintEvent*) {
     if (Base().isEmpty())
         return;
+    const TPulseFrame& frame = Frame(PulseFrameMargin(Margin()));
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), Frame(PulseFrameMargin(Margin())));
+    painter.drawImage(QPointF(frame.Covered.topLeft()) / painter.device()->devicePixelRatioF(), frame.Image);
 }

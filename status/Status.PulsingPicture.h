@@ -3,6 +3,7 @@
 #include "Status.Picture.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,8 +16,8 @@ class QVariantAnimation;
 // HalfPeriodMs, back again in as long, and so on. Negative margins make the picture larger.
 double PulseMargin(std::int64_t ElapsedMs, double HalfPeriodMs, double Amplitude);
 
-// The margin a pulse's frame is drawn with: Margin to the nearest quarter of a pixel, a step no eye
-// follows at the speed a pulse moves, which makes each frame one of a few kept ones.
+// The margin a pulse's frame is drawn with: Margin to the nearest half pixel, a step no eye follows at
+// the speed a pulse moves (several pixels a frame), which makes each frame one of a few kept ones.
 double PulseFrameMargin(double Margin);
 
 // A picture that can be shown in one colour and can pulse: it grows and shrinks by its margins while
@@ -65,12 +66,15 @@ private:
     bool FPulsing = false;
     bool FClickable = false;
     QVariantAnimation* FAnimation;
-    const QImage& Frame(double Margin);
-
     QImage FLook;
     QSize FLookSize;
     bool FLookEnabled = true;
-    // The picture drawn at each margin it has been shown with, on the widget's whole box in device
-    // pixels: a frame of the pulse is a copy, not a resampling. Cleared with the look.
-    std::map<double, QImage> FFrames;
+    // The picture drawn at each margin it has been shown with, on the pixels it covers: a frame of the
+    // pulse is a copy, not a resampling. Cleared with the look.
+    struct TPulseFrame {
+        QRect Covered; // in device pixels
+        QImage Image;
+    };
+    const TPulseFrame& Frame(double Margin);
+    std::map<double, TPulseFrame> FFrames;
 };

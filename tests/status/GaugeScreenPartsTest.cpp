@@ -87,9 +87,9 @@ TEST(Pulse, PictureStandsAtItsOwnSizeWhenThePulseStops) {
     EXPECT_FALSE(picture.grab().isNull());
 }
 
-TEST(Pulse, AFrameIsTheMarginToTheNearestQuarterOfAPixel) {
-    const std::pair<double, double> cases[] = {{0, 0},     {0.1, 0},   {0.13, 0.25}, {2.374, 2.25},
-                                               {-4.9, -5}, {-0.12, 0}, {5, 5},       {-2.63, -2.75}};
+TEST(Pulse, AFrameIsTheMarginToTheNearestHalfPixel) {
+    const std::pair<double, double> cases[] = {{0, 0},     {0.2, 0},   {0.26, 0.5}, {2.74, 2.5},
+                                               {-4.9, -5}, {-0.24, 0}, {5, 5},      {-2.8, -3}};
     for (const auto& [margin, frame] : cases)
         EXPECT_DOUBLE_EQ(PulseFrameMargin(margin), frame) << margin;
 }
