@@ -33,6 +33,8 @@ inline constexpr char DiagramGenerator[] = ":/telvaro/diagram-generator.svg";
 inline constexpr char DiagramLoad[] = ":/telvaro/diagram-load.svg";
 inline constexpr char DiagramMains[] = ":/telvaro/diagram-mains.svg";
 inline constexpr char DiagramGear[] = ":/telvaro/diagram-gear.svg";
+// The gear's five teeth: it looks the same every fifth of a turn.
+inline constexpr int DiagramGearTeeth = 5;
 // Items of the fault and warning list.
 inline constexpr char StatusFault[] = ":/telvaro/status-fault.svg";
 inline constexpr char StatusWarning[] = ":/telvaro/status-warning.svg";

@@ -59,6 +59,7 @@ TCommandHalf::TCommandHalf(QWidget* Parent) : QWidget(Parent) {
 void TCommandHalf::SetPicture(const TPicture& Picture, TImageWrapMode Mode) {
     FPicture = Picture;
     FWrapMode = Mode;
+    FLook = QPixmap();
     update();
 }
 
@@ -75,16 +76,30 @@ void TCommandHalf::SetAllowed(bool Allowed) {
     }
 }
 
+// The key is drawn on a transparent pixmap as it would be drawn on the widget, so copying it gives the
+// pixels drawing it there would.
 void TCommandHalf::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(FOpacity);
-    painter.setPen(Qt::NoPen);
     const bool hover = FHover && FAllowed;
-    painter.setBrush(QColor::fromRgba(hover ? StatusColors::ButtonHoverArgb : StatusColors::ButtonFillArgb));
-    const QRectF key = rect();
-    painter.drawRoundedRect(key, 5, 5);
-    FPicture.Draw(painter, key, FWrapMode);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (FLook.size() != pixels || FLook.devicePixelRatio() != ratio || FLookHover != hover ||
+        FLookOpacity != FOpacity) {
+        FLook = QPixmap(pixels);
+        FLook.setDevicePixelRatio(ratio);
+        FLook.fill(Qt::transparent);
+        QPainter look(&FLook);
+        look.setRenderHint(QPainter::Antialiasing);
+        look.setOpacity(FOpacity);
+        look.setPen(Qt::NoPen);
+        look.setBrush(QColor::fromRgba(hover ? StatusColors::ButtonHoverArgb : StatusColors::ButtonFillArgb));
+        const QRectF key = rect();
+        look.drawRoundedRect(key, 5, 5);
+        FPicture.Draw(look, key, FWrapMode);
+        FLookHover = hover;
+        FLookOpacity = FOpacity;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(QPointF(0, 0), FLook);
 }
 
 void TCommandHalf::mousePressEvent(QMouseEvent* Event) {
@@ -227,7 +242,7 @@ QRectF TfraCommandDoubleButton::LedRect() const {
 
 void TfraCommandDoubleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintLampStrip(painter, LedRect(), LedColor(), FLedOn);
+    FLampLooks.Paint(painter, LedRect(), LedColor(), FLedOn);
 }
 
 void TfraCommandDoubleButton::resizeEvent(QResizeEvent*) {

@@ -2,9 +2,11 @@
 
 #include "Provolt.Consts.h"
 #include "Provolt.Controller.Registers.h"
+#include "Status.Lamp.h"
 #include "Status.Picture.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -61,6 +63,11 @@ private:
     bool FHover = false;
     bool FPressed = false;
     bool FAllowed = true;
+    // The key as last painted, and what it was painted for: the lamp's blinking above it repaints its
+    // top edge at every blink, and a copy costs less than the key and its picture.
+    QPixmap FLook;
+    bool FLookHover = false;
+    qreal FLookOpacity = -1;
 };
 
 // A pair of buttons, activate on the left and deactivate on the right, for the engine and the two
@@ -114,4 +121,5 @@ private:
     bool FLedOn = false;
     // The controller reports the operation busy; the lamp blinks while the button is visible.
     bool FBlinking = false;
+    TLampStripLooks FLampLooks;
 };

@@ -2,7 +2,17 @@
 
 #include "Status.Colors.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <algorithm>
+
+namespace {
+// Beyond the widest halo of the glow and its smoothed edge.
+constexpr qreal GlowReach = 6;
+// A lamp blinks between two looks; a few more cover a resize or a change of screen.
+constexpr std::size_t KeptLooks = 4;
+} // namespace
 
 void PaintLampStrip(QPainter& Painter, const QRectF& Lamp, const QColor& Fill, bool Glow) {
     Painter.save();
@@ -21,4 +31,30 @@ void PaintLampStrip(QPainter& Painter, const QRectF& Lamp, const QColor& Fill, b
     Painter.setBrush(Fill);
     Painter.drawRect(Lamp);
     Painter.restore();
+}
+
+void TLampStripLooks::Paint(QPainter& Painter, const QRectF& Lamp, const QColor& Fill, bool Glow) {
+    const qreal ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1.0;
+    // Whole pixels around the strip: drawn there, the strip lands on the same fractions of a pixel as on
+    // the widget, so the copy has the pixels drawing it on the widget would.
+    const QRect area = Lamp.adjusted(-GlowReach, -GlowReach, GlowReach, GlowReach).toAlignedRect();
+    const auto same = [&](const TLook& look) {
+        return look.Lamp == Lamp && look.Fill == Fill.rgba() && look.Glow == Glow &&
+               look.Pixmap.devicePixelRatio() == ratio;
+    };
+    auto found = std::find_if(FLooks.begin(), FLooks.end(), same);
+    if (found == FLooks.end()) {
+        if (FLooks.size() >= KeptLooks)
+            FLooks.clear();
+        QPixmap pixmap((QSizeF(area.size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter look(&pixmap);
+        look.translate(-area.topLeft());
+        PaintLampStrip(look, Lamp, Fill, Glow);
+        look.end();
+        FLooks.push_back({Lamp, Fill.rgba(), Glow, pixmap});
+        found = std::prev(FLooks.end());
+    }
+    Painter.drawPixmap(area.topLeft(), found->Pixmap);
 }

@@ -4,6 +4,7 @@
 #include "Status.FitLabel.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -74,7 +75,11 @@ void TfraMeasureDisplay::resizeEvent(QResizeEvent*) {
     lblValue->setGeometry(QRect(QPoint(0, 0), ValueRoom()));
 }
 
-void TfraMeasureDisplay::paintEvent(QPaintEvent*) {
+void TfraMeasureDisplay::paintEvent(QPaintEvent* Event) {
+    // A new reading repaints the label above the line, and this display under it: there is nothing of
+    // the display's own to draw there.
+    if (Event->rect().bottom() < height() - LineHeight)
+        return;
     QPainter painter(this);
     painter.setPen(QPen(QColor::fromRgba(StatusColors::TextArgb), 1));
     const qreal y = height() - 0.5;

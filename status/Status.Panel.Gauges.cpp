@@ -237,6 +237,12 @@ public:
         : QWidget(Parent), FPicture(Picture), FGear(Gear) {
         Picture->setParent(this);
         Gear->setParent(this);
+        // The gear paints what lies under it itself, so each of its frames repaints the gear alone.
+        Gear->SetBackdrop([this](QPainter& Painter) {
+            Painter.fillRect(FGear->rect(), palette().color(backgroundRole()));
+            Painter.translate(FPicture->pos() - FGear->pos());
+            FPicture->PaintOn(Painter);
+        });
     }
 
 protected:
@@ -727,6 +733,7 @@ QWidget* TfraStatusPanelGauge::BuildBottom() {
     imgEngineWorking->setObjectName(QStringLiteral("imgEngineWorking"));
     imgEngineWorking->setAccessibleName(QStringLiteral("Motor funcionando"));
     imgEngineWorking->SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramGear)));
+    imgEngineWorking->SetSymmetry(TelvaroPictures::DiagramGearTeeth);
     imgEngineWorking->hide();
     auto* genset = new TGensetPicture(strip, imgGenset, imgEngineWorking);
     genset->setFixedSize(84, 64);

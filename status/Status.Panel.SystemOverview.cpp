@@ -370,6 +370,7 @@ TDiagramBand::TDiagramBand(QWidget* Parent) : QWidget(Parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Motor funcionando"));
     Image1->SetPicture(TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramGear)));
+    Image1->SetSymmetry(TelvaroPictures::DiagramGearTeeth);
     // The gear repaints many times a second: it paints what lies under it (the band's background and a
     // corner of the generator) itself, so that only the gear is repainted, not the band and the generator.
     Image1->SetBackdrop([this](QPainter& Painter) {

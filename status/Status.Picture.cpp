@@ -22,6 +22,8 @@ struct TPicture::TCache {
     // area (a bezel around an empty middle); nothing when it is not worth copying in pieces.
     std::optional<std::optional<QList<QRect>>> RenderedVisible;
     std::optional<std::optional<QList<QRect>>> PlacedVisible;
+    // The part of the rendered image a turned or scaled copy samples from.
+    std::optional<QRect> RenderedSampled;
 };
 
 namespace {
@@ -88,6 +90,32 @@ void DrawVisible(QPainter& Painter, const QImage& Image, std::optional<std::opti
     }
     for (const QRect& piece : **Visible)
         Painter.drawImage(At + QPointF(piece.topLeft()), Image, QRectF(piece));
+}
+
+// The part of Image that holds every pixel that is not wholly transparent, with two transparent rows
+// and columns around it where the image has them: a smooth sample near its edge then reads the same
+// transparent pixels it would read in the whole image, and one beyond it reads nothing but transparent
+// pixels, which draw nothing. A needle is mostly the transparent band around its bar.
+QRect SampledPart(const QImage& Image) {
+    int left = Image.width();
+    int right = -1;
+    int top = Image.height();
+    int bottom = -1;
+    for (int y = 0; y < Image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+        for (int x = 0; x < Image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    constexpr int Margin = 2;
+    return QRect(QPoint(left - Margin, top - Margin), QPoint(right + Margin, bottom + Margin)) & Image.rect();
 }
 
 } // namespace
@@ -183,6 +211,7 @@ void TPicture::Draw(QPainter& Painter, const QRectF& Target, TImageWrapMode Mode
         FCache->Rendered = ToImage(pixels);
         FCache->RenderedSize = pixels;
         FCache->RenderedVisible.reset();
+        FCache->RenderedSampled.reset();
     }
     const QTransform device = Painter.deviceTransform();
     const bool plainCopy = device.type() <= QTransform::TxTranslate &&
@@ -196,9 +225,22 @@ void TPicture::Draw(QPainter& Painter, const QRectF& Target, TImageWrapMode Mode
         return;
     }
     if (!plainCopy || deviceBox.size() == QSizeF(pixels)) {
+        if (!FCache->RenderedSampled)
+            FCache->RenderedSampled = SampledPart(FCache->Rendered);
+        const QRect sampled = *FCache->RenderedSampled;
+        if (sampled.isEmpty())
+            return;
+        // Only the part with pixels is resampled: the same pixels, for a share of the work.
+        const qreal scaleX = box.width() / pixels.width();
+        const qreal scaleY = box.height() / pixels.height();
+        const QRectF target(box.left() + sampled.left() * scaleX, box.top() + sampled.top() * scaleY,
+                            sampled.width() * scaleX, sampled.height() * scaleY);
         Painter.save();
         Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        Painter.drawImage(box, FCache->Rendered);
+        if (sampled == FCache->Rendered.rect())
+            Painter.drawImage(box, FCache->Rendered);
+        else
+            Painter.drawImage(target, FCache->Rendered, QRectF(sampled));
         Painter.restore();
         return;
     }

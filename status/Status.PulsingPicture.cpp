@@ -18,6 +18,10 @@ double PulseMargin(std::int64_t ElapsedMs, double HalfPeriodMs, double Amplitude
     return -Amplitude + 2 * Amplitude * share;
 }
 
+double PulseFrameMargin(double Margin) {
+    return std::round(Margin * 2) / 2;
+}
+
 namespace {
 constexpr QRgb DisabledArgb = 0xFF6A6A6A;
 } // namespace
@@ -37,6 +41,7 @@ TfraPulsingPicture::TfraPulsingPicture(QWidget* Parent)
 void TfraPulsingPicture::SetPicture(const TPicture& Picture) {
     FPicture = Picture;
     FLookSize = {};
+    FFrames.clear();
     update();
 }
 
@@ -45,6 +50,7 @@ void TfraPulsingPicture::SetTint(std::optional<QRgb> Tint) {
         return;
     FTint = Tint;
     FLookSize = {};
+    FFrames.clear();
     update();
 }
 
@@ -53,6 +59,7 @@ void TfraPulsingPicture::SetPulseShape(double Amplitude, double HalfPeriodMs) {
     FHalfPeriodMs = HalfPeriodMs;
     FAnimation->setDuration(std::max(1, static_cast<int>(std::lround(2 * HalfPeriodMs))));
     FLookSize = {};
+    FFrames.clear();
     update();
 }
 
@@ -120,10 +127,10 @@ QRectF TfraPulsingPicture::Base() const {
     return FPicture.Placement(room, TImageWrapMode::Fit);
 }
 
-void TfraPulsingPicture::paintEvent(QPaintEvent*) {
+// Drawn on a transparent image as it would be drawn on the widget, at the same fractions of a pixel, so
+// copying it onto the widget gives the pixels drawing it there would.
+const TfraPulsingPicture::TPulseFrame& TfraPulsingPicture::Frame(double Margin) {
     const QRectF base = Base();
-    if (base.isEmpty())
-        return;
     // Drawn once at the largest size of the pulse, then scaled: the pulse costs no drawing of the picture.
     const QRectF largest = base.adjusted(-FAmplitude, -FAmplitude, FAmplitude, FAmplitude);
     const qreal ratio = devicePixelRatioF();
@@ -139,9 +146,33 @@ void TfraPulsingPicture::paintEvent(QPaintEvent*) {
         }
         FLookSize = pixels;
         FLookEnabled = isEnabled();
+        FFrames.clear();
     }
-    const double m = Margin();
+    // The margins of a pulse are bounded, and so are its frames; the bound guards against a shape that
+    // would have too many.
+    constexpr std::size_t KeptFrames = 64;
+    if (FFrames.size() >= KeptFrames && !FFrames.contains(Margin))
+        FFrames.clear();
+    const QRectF box = base.adjusted(Margin, Margin, -Margin, -Margin);
+    const QRect covered = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+    TPulseFrame& frame = FFrames[Margin];
+    if (frame.Covered != covered || frame.Image.devicePixelRatio() != ratio) {
+        frame.Covered = covered;
+        frame.Image = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.Image.setDevicePixelRatio(ratio);
+        frame.Image.fill(Qt::transparent);
+        QPainter painter(&frame.Image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(-QPointF(covered.topLeft()) / ratio);
+        painter.drawImage(box, FLook);
+    }
+    return frame;
+}
+
+void TfraPulsingPicture::paintEvent(QPaintEvent*) {
+    if (Base().isEmpty())
+        return;
+    const TPulseFrame& frame = Frame(PulseFrameMargin(Margin()));
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(base.adjusted(m, m, -m, -m), FLook);
+    painter.drawImage(QPointF(frame.Covered.topLeft()) / painter.device()->devicePixelRatioF(), frame.Image);
 }

@@ -3,9 +3,11 @@
 #include "Status.Picture.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 class QVariantAnimation;
@@ -13,6 +15,10 @@ class QVariantAnimation;
 // The margin of a pulsing picture ElapsedMs after its pulse started: from -Amplitude to +Amplitude in
 // HalfPeriodMs, back again in as long, and so on. Negative margins make the picture larger.
 double PulseMargin(std::int64_t ElapsedMs, double HalfPeriodMs, double Amplitude);
+
+// The margin a pulse's frame is drawn with: Margin to the nearest half pixel, a step no eye follows at
+// the speed a pulse moves (several pixels a frame), which makes each frame one of a few kept ones.
+double PulseFrameMargin(double Margin);
 
 // A picture that can be shown in one colour and can pulse: it grows and shrinks by its margins while
 // the pulse runs, and stands at its own size when the pulse stops. It is drawn inside its box less the
@@ -60,7 +66,15 @@ private:
     bool FPulsing = false;
     bool FClickable = false;
     QVariantAnimation* FAnimation;
-    mutable QImage FLook;
-    mutable QSize FLookSize;
-    mutable bool FLookEnabled = true;
+    QImage FLook;
+    QSize FLookSize;
+    bool FLookEnabled = true;
+    // The picture drawn at each margin it has been shown with, on the pixels it covers: a frame of the
+    // pulse is a copy, not a resampling. Cleared with the look.
+    struct TPulseFrame {
+        QRect Covered; // in device pixels
+        QImage Image;
+    };
+    const TPulseFrame& Frame(double Margin);
+    std::map<double, TPulseFrame> FFrames;
 };

@@ -23,6 +23,13 @@ int TurningFrameIntervalMs(int PeriodMs) {
     return std::clamp(PeriodMs * StepDegrees / 360, 40, 250);
 }
 
+int TurningFrameIndex(double Angle, int Folds) {
+    const int frames = 360 / std::max(1, Folds);
+    const auto degree = static_cast<long long>(std::llround(Angle));
+    const long long index = degree % frames;
+    return static_cast<int>(index < 0 ? index + frames : index);
+}
+
 namespace {
 std::int64_t MonotonicMs() {
     static QElapsedTimer clock = [] {
@@ -63,7 +70,21 @@ void TfraTurningPicture::Step() {
 
 void TfraTurningPicture::SetPicture(const TPicture& Picture) {
     FPicture = Picture;
+    FFrameImages.clear();
     update();
+}
+
+void TfraTurningPicture::SetSymmetry(int Folds) {
+    const int folds = std::clamp(Folds, 1, 360);
+    if (folds == FFolds)
+        return;
+    FFolds = folds;
+    FFrameImages.clear();
+    update();
+}
+
+void TfraTurningPicture::resizeEvent(QResizeEvent*) {
+    FFrameImages.clear();
 }
 
 void TfraTurningPicture::SetBackdrop(std::function<void(QPainter&)> Backdrop) {
@@ -116,6 +137,33 @@ void TfraTurningPicture::hideEvent(QHideEvent*) {
     FFrames->stop();
 }
 
+// The frame is drawn on a transparent image as it would be drawn on the widget, so copying it onto the
+// backdrop gives the pixels drawing it there would.
+const QImage& TfraTurningPicture::Frame(int Index, qreal Ratio) {
+    if (Ratio != FFrameRatio || FFrameImages.size() != static_cast<std::size_t>(360 / FFolds)) {
+        FFrameImages.assign(static_cast<std::size_t>(360 / FFolds), QImage());
+        FFrameRatio = Ratio;
+    }
+    QImage& frame = FFrameImages[static_cast<std::size_t>(Index)];
+    if (!frame.isNull())
+        return frame;
+    frame = QImage((QSizeF(size()) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(Ratio);
+    frame.fill(Qt::transparent);
+    const QRectF box = FPicture.Placement(QRectF(rect()), TImageWrapMode::Fit);
+    if (box.isEmpty())
+        return frame;
+    QPainter painter(&frame);
+    // Smooth sampling alone: the picture's transparent border softens its edges, and antialiasing a
+    // turned picture costs three times as much.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(box.center());
+    painter.rotate(Index);
+    painter.translate(-box.center());
+    FPicture.Draw(painter, box, TImageWrapMode::Fit);
+    return frame;
+}
+
 void TfraTurningPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (FBackdrop) {
@@ -123,14 +171,9 @@ void TfraTurningPicture::paintEvent(QPaintEvent*) {
         FBackdrop(painter);
         painter.restore();
     }
-    // Smooth sampling alone: the picture's transparent border softens its edges, and antialiasing a
-    // turned picture costs three times as much with every frame.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF box = FPicture.Placement(QRectF(rect()), TImageWrapMode::Fit);
-    if (box.isEmpty())
+    if (FPicture.IsNull() || size().isEmpty())
         return;
-    painter.translate(box.center());
-    painter.rotate(Angle());
-    painter.translate(-box.center());
-    FPicture.Draw(painter, box, TImageWrapMode::Fit);
+    // A turn of a whole degree at most half a degree early or late is not to be seen, and it makes each
+    // frame one of a few kept ones.
+    painter.drawImage(QPointF(0, 0), Frame(TurningFrameIndex(Angle(), FFolds), devicePixelRatioF()));
 }

@@ -3,10 +3,12 @@
 #include "Status.Picture.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QVariantAnimation;
@@ -19,6 +21,10 @@ double TurningAngle(double StartAngle, std::int64_t StartMs, std::int64_t NowMs,
 // the 72 degrees between two teeth of the gear (so it never seems to turn backwards), and no more frames
 // than that, since every frame costs the machine a wake-up and a repaint; between 40 and 250 ms.
 int TurningFrameIntervalMs(int PeriodMs);
+
+// The frame of a picture that looks the same every 360 / Folds degrees (a gear of Folds teeth) drawn for
+// Angle: the angle rounded to a whole degree, within one turn of the symmetry; from 0 to 360 / Folds - 1.
+int TurningFrameIndex(double Angle, int Folds);
 
 // A picture that turns about its middle while it is visible (the gear on the generator while the
 // engine runs). A new period takes effect from the angle it has reached, so the picture never jumps
@@ -39,11 +45,14 @@ public:
     // What lies under the picture, painted by the picture itself (in its own coordinates) before each
     // frame: a picture with a backdrop repaints only itself, nothing behind it.
     void SetBackdrop(std::function<void(QPainter&)> Backdrop);
+    // The picture looks the same every 360 / Folds degrees: that many fewer frames are drawn and kept.
+    void SetSymmetry(int Folds);
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
 
@@ -52,6 +61,7 @@ private:
     void Rebase();
 
     void Step();
+    const QImage& Frame(int Index, qreal Ratio);
 
     TPicture FPicture;
     // Steps with the program's other animations, so that their frames fall into one repaint.
@@ -63,4 +73,9 @@ private:
     int FPeriodMs = 1000;
     double FStartAngle = 0;
     std::int64_t FStartMs = 0;
+    int FFolds = 1;
+    // The picture turned to each whole degree it has been shown at, drawn once at the widget's size in
+    // device pixels: a frame of a turning gear is a copy, not a resampling.
+    std::vector<QImage> FFrameImages;
+    qreal FFrameRatio = 0;
 };

@@ -370,11 +370,15 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (FFace.size() != pixels || FFace.devicePixelRatio() != ratio) {
-        FFace = QPixmap(pixels);
-        FFace.setDevicePixelRatio(ratio);
-        FFace.fill(Qt::transparent);
-        QPainter face(&FFace);
-        PaintFace(face);
+        // On its own background the face is opaque: each frame copies it, with no fill under it and no
+        // blending.
+        QImage face(pixels, FBackgroundColor ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(ratio);
+        face.fill(FBackgroundColor ? QColor::fromRgba(*FBackgroundColor) : QColor(Qt::transparent));
+        QPainter painter(&face);
+        PaintFace(painter);
+        painter.end();
+        FFace = QPixmap::fromImage(std::move(face));
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -382,8 +386,6 @@ void TZelkSquaredGauge::paintEvent(QPaintEvent* Event) {
     const QRectF needle(-g.Needle.width(), -g.Needle.height() / 2, g.Needle.width(), g.Needle.height());
     const float rotation = FSwing.Rotation();
     PaintInBands(painter, Event->region(), [&] {
-        if (FBackgroundColor)
-            painter.fillRect(rect(), QColor::fromRgba(*FBackgroundColor));
         painter.drawPixmap(QPointF(0, 0), FFace);
         painter.save();
         // The picture's own transparent border smooths the needle's edges; antialiasing a turned picture
@@ -400,6 +402,7 @@ void TZelkSquaredGauge::SetBackgroundColor(std::optional<QRgb> Color) {
     if (Color == FBackgroundColor)
         return;
     FBackgroundColor = Color;
+    FFace = QPixmap();
     setAttribute(Qt::WA_OpaquePaintEvent, Color.has_value());
     update();
 }

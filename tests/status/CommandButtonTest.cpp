@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -209,6 +210,39 @@ TEST(DoubleButton, BusyLampBlinksAndRestartsFromTheSteadyState) {
     EXPECT_FALSE(motor.BlinkTimer()->isActive());
     EXPECT_EQ(motor.LedColor().rgba(), Lime);
     EXPECT_TRUE(motor.IsLedOn());
+}
+
+// The lamp and the keys are kept as pictures and copied: every blink and every change of a key must
+// show, as a button given that state from the start shows it.
+TEST(DoubleButton, ABlinkAndARefusedKeyShowAtOnce) {
+    const auto lampCentre = [](TfraCommandDoubleButton& Button) {
+        return Button.grab().toImage().pixel(Button.width() / 2, 1);
+    };
+    TfraCommandDoubleButtonMotor motor;
+    motor.Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+    motor.resize(73, 86);
+    motor.show();
+    motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_BUSY}));
+    EXPECT_EQ(lampCentre(motor), Grey);
+    motor.BlinkTimerTick();
+    EXPECT_EQ(lampCentre(motor), Lime);
+    motor.BlinkTimerTick();
+    EXPECT_EQ(lampCentre(motor), Grey);
+
+    const auto key = [](const TControllerLeds& Leds) {
+        auto button = std::make_unique<TfraCommandDoubleButtonMotor>();
+        button->Init(BT_MOTOR, QStringLiteral("MOTOR"), {}, {}, DC_ENGINE_START, DC_ENGINE_STOP);
+        button->resize(73, 86);
+        button->Update_Jaxe_Quor(Leds);
+        return button->ActivateHalf()->grab().toImage();
+    };
+    const QImage allowed = key(LedsOf({LED_MANUAL}));
+    const QImage refused = key(LedsOf({LED_MANUAL, LED_ENGINE_RUNNING}));
+    ASSERT_NE(allowed, refused);
+    motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL}));
+    EXPECT_EQ(motor.ActivateHalf()->grab().toImage(), allowed);
+    motor.Update_Jaxe_Quor(LedsOf({LED_MANUAL, LED_ENGINE_RUNNING}));
+    EXPECT_EQ(motor.ActivateHalf()->grab().toImage(), refused);
 }
 
 // The panel's tab hidden (the parameters tab shown): no blink timer runs; shown again, the lamp blinks

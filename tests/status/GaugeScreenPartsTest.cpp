@@ -4,6 +4,7 @@
 #include "Status.Paint.h"
 #include "Status.PulsingPicture.h"
 #include "Status.SevenSegment.h"
+#include "StatusTestSupport.h"
 #include "Telvaro.Resources.h"
 #include "ZelkSquaredGaugeUnit.h"
 
@@ -14,6 +15,8 @@
 #include <QVariantAnimation>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -84,6 +87,49 @@ TEST(Pulse, PictureStandsAtItsOwnSizeWhenThePulseStops) {
     EXPECT_FALSE(picture.grab().isNull());
 }
 
+TEST(Pulse, AFrameIsTheMarginToTheNearestHalfPixel) {
+    const std::pair<double, double> cases[] = {{0, 0},     {0.2, 0},   {0.26, 0.5}, {2.74, 2.5},
+                                               {-4.9, -5}, {-0.24, 0}, {5, 5},      {-2.8, -3}};
+    for (const auto& [margin, frame] : cases)
+        EXPECT_DOUBLE_EQ(PulseFrameMargin(margin), frame) << margin;
+}
+
+// The frames of a pulse are kept: a picture whose look changed after it was painted must paint as a
+// picture given that look from the start does, whatever the change.
+TEST(Pulse, AChangedPictureShowsItsNewLookAtOnce) {
+    InitTelvaroResources();
+    const TPicture alert = TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::Alert));
+    const TPicture oil = TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::IconOil));
+    struct TCase {
+        const char* Change;
+        std::function<void(TfraPulsingPicture&)> Apply;
+    };
+    const TCase cases[] = {
+        {"tint", [](TfraPulsingPicture& p) { p.SetTint(0xFFDC143C); }},
+        {"size", [](TfraPulsingPicture& p) { p.resize(54, 60); }},
+        {"disabled", [](TfraPulsingPicture& p) { p.setEnabled(false); }},
+        {"picture", [&oil](TfraPulsingPicture& p) { p.SetPicture(oil); }},
+        {"pulse shape", [](TfraPulsingPicture& p) { p.SetPulseShape(2, 300); }},
+    };
+    for (const TCase& c : cases) {
+        const auto made = [&alert](bool Changed, const TCase& Case) {
+            auto picture = std::make_unique<TfraPulsingPicture>();
+            picture->SetPicture(alert);
+            picture->SetPulseShape(5, 187.5);
+            picture->resize(80, 80);
+            if (Changed)
+                Case.Apply(*picture);
+            return picture;
+        };
+        auto used = made(false, c);
+        const QImage before = used->grab().toImage();
+        c.Apply(*used);
+        const QImage after = used->grab().toImage();
+        EXPECT_NE(after, before) << c.Change;
+        EXPECT_EQ(after, made(true, c)->grab().toImage()) << c.Change;
+    }
+}
+
 TEST(PaintInBands, CoversTheRegionInBandsOfFewRows) {
     QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -122,6 +168,25 @@ TEST(SquareGaugeFace, IsDrawnAgainWhenItsTextsScaleOrSizeChange) {
     EXPECT_NE(gauge.grab().toImage(), scale);
     gauge.resize(180, 180);
     EXPECT_EQ(gauge.grab().size(), QSize(180, 180));
+}
+
+// On a background of its own the face is kept with that background under it: it must look as the gauge
+// does over a parent of that colour, and a new colour must show at once.
+TEST(SquareGaugeFace, OnItsOwnBackgroundLooksAsOverAParentOfThatColour) {
+    const auto over = [](QColor Colour) {
+        TZelkSquaredGauge gauge;
+        gauge.resize(200, 200);
+        QPalette palette = gauge.palette();
+        palette.setColor(QPalette::Window, Colour);
+        gauge.setPalette(palette);
+        return gauge.grab().toImage();
+    };
+    TZelkSquaredGauge gauge;
+    gauge.resize(200, 200);
+    gauge.SetBackgroundColor(0xFF1E1E1E);
+    EXPECT_LE(LargestDifference(gauge.grab().toImage(), over(QColor(0x1E, 0x1E, 0x1E))), 1);
+    gauge.SetBackgroundColor(0xFF3050A0);
+    EXPECT_LE(LargestDifference(gauge.grab().toImage(), over(QColor(0x30, 0x50, 0xA0))), 1);
 }
 
 TEST(NeedleSwing, ANeedleAtItsAngleDoesNotSwing) {

@@ -1,4 +1,5 @@
 #include "Status.PictureBox.h"
+#include "StatusTestSupport.h"
 #include "Telvaro.Resources.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,40 @@ TEST(Pictures, AFractionalBoxDrawsTheResampledPixels) {
             painter.end();
             EXPECT_EQ(drawn, expected) << c.Box.width() << " x " << c.Box.height() << ", repaint " << repaint;
         }
+    }
+}
+
+// A turned picture (a needle) is resampled only where its rendered image has pixels: it must draw what
+// resampling the whole image draws, but for a step of rounding at its smoothed edges.
+TEST(Pictures, ATurnedPictureDrawsWhatTurningItsWholeImageDraws) {
+    InitTelvaroResources();
+    const TPicture needle = TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::NeedleDefault));
+    ASSERT_FALSE(needle.IsNull());
+    struct TCase {
+        QRectF Box;
+        qreal Angle;
+    };
+    for (const TCase& c : {TCase{{-244, -8, 244, 16}, 30}, TCase{{-180.4, -5.9, 180.4, 11.8}, 71.5},
+                           TCase{{-100, -6, 100, 12}, -4}}) {
+        const auto drawn = [&c](const std::function<void(QPainter&)>& Draw) {
+            QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(200, 200, 200));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(260.3, 270.6);
+            painter.rotate(c.Angle);
+            Draw(painter);
+            return image;
+        };
+        const QImage whole = drawn([&](QPainter& Painter) {
+            const QSize pixels(static_cast<int>(std::ceil(c.Box.width())),
+                               static_cast<int>(std::ceil(c.Box.height())));
+            Painter.drawImage(c.Box, needle.ToImage(pixels));
+        });
+        const QImage part =
+            drawn([&](QPainter& Painter) { needle.Draw(Painter, c.Box, TImageWrapMode::Stretch); });
+        EXPECT_NE(whole, drawn([](QPainter&) {})) << "the needle shows";
+        EXPECT_LE(LargestDifference(part, whole), 8) << c.Angle;
     }
 }
 

@@ -3,12 +3,16 @@
 #include "Provolt.Controller.Registers.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <limits>
 
 inline TControllerLeds LedsOf(std::initializer_list<TLedBit> Bits) {
     std::uint16_t word = 0;
@@ -25,6 +29,24 @@ inline void ClickCentre(QWidget* Widget) {
     QApplication::sendEvent(Widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(Widget, &release);
+}
+
+// The largest difference of one channel of one pixel between two images; the largest int when their
+// sizes differ. A picture kept and copied may round a blend one step apart from one drawn directly.
+inline int LargestDifference(const QImage& A, const QImage& B) {
+    if (A.size() != B.size())
+        return std::numeric_limits<int>::max();
+    const QImage a = A.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = B.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
 }
 
 inline void FinishAnimation(QVariantAnimation* Animation) {

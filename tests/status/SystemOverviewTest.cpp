@@ -8,8 +8,10 @@
 #include "Status.Panel.SystemOverview.h"
 #include "Status.TurningPicture.h"
 #include "StatusTestSupport.h"
+#include "Telvaro.Resources.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -650,6 +652,53 @@ TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesN
     gear.show();
     now = 5750;
     EXPECT_DOUBLE_EQ(gear.Angle(), 0.0);
+}
+
+TEST(TurningPicture, AFrameIsTheAngleToTheNearestDegreeWithinOneTurnOfTheSymmetry) {
+    struct TCase {
+        double Angle;
+        int Folds;
+        int Frame;
+    };
+    for (const TCase& c :
+         {TCase{0, 1, 0}, TCase{0.4, 1, 0}, TCase{0.6, 1, 1}, TCase{359.6, 1, 0}, TCase{-1, 1, 359},
+          TCase{71.6, 5, 0}, TCase{100.2, 5, 28}, TCase{143.5, 5, 0}, TCase{10, 0, 10}})
+        EXPECT_EQ(TurningFrameIndex(c.Angle, c.Folds), c.Frame) << c.Angle << " / " << c.Folds;
+}
+
+// Each frame is drawn once and kept: what it shows must be the picture turned as drawing it would turn
+// it, at the widget's present size and with its present picture, not a kept frame of another.
+TEST(TurningPicture, AFrameShowsThePictureTurnedAtItsPresentSize) {
+    InitTelvaroResources();
+    const TPicture gearPicture = TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::DiagramGear));
+    const TPicture alert = TPicture::FromSvg(QString::fromLatin1(TelvaroPictures::Alert));
+    std::int64_t now = 0;
+    TfraTurningPicture gear;
+    gear.SetClock([&now] { return now; });
+    gear.SetBackdrop([&gear](QPainter& Painter) { Painter.fillRect(gear.rect(), QColor(40, 60, 80)); });
+    gear.SetPicture(gearPicture);
+    const auto turned = [&gear](const TPicture& Picture, double Angle) {
+        QImage image(gear.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(40, 60, 80));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF box = Picture.Placement(QRectF(gear.rect()), TImageWrapMode::Fit);
+        painter.translate(box.center());
+        painter.rotate(Angle);
+        painter.translate(-box.center());
+        Picture.Draw(painter, box, TImageWrapMode::Fit);
+        return image;
+    };
+    gear.resize(34, 34);
+    gear.show();
+    now = 250; // a quarter of a turn a second
+    EXPECT_LE(LargestDifference(gear.grab().toImage(), turned(gearPicture, 90)), 1);
+    gear.resize(48, 40);
+    EXPECT_LE(LargestDifference(gear.grab().toImage(), turned(gearPicture, 90)), 1);
+    now = 375;
+    EXPECT_LE(LargestDifference(gear.grab().toImage(), turned(gearPicture, 135)), 1);
+    gear.SetPicture(alert);
+    EXPECT_LE(LargestDifference(gear.grab().toImage(), turned(alert, 135)), 1);
 }
 
 // The gear paints the band's background and the generator's rim under it itself, so each of its frames
