@@ -246,12 +246,16 @@ TEST_F(MainWindowFixture, QuestionsAboutTheConnectionCloseWhenTheLineDrops) {
     ASSERT_TRUE(simulator.Replug());
     window->SerialSettings().Port = simulator.ProgramPort();
     messages.Messages.clear();
+    const std::size_t reconnected = simulator.Requests().size();
     window->actConnectExecute();
-    ASSERT_TRUE(WaitForRequests(simulator.Requests().size() + 8));
+    ASSERT_TRUE(WaitForRequests(reconnected + 8));
     WhenBoxOpens(unplugWhileAsked, leftOpen);
     ShowTab("TabItemParams");
     EXPECT_FALSE(leftOpen) << "the password box stayed open";
-    ASSERT_TRUE(WaitForMessage(failure));
+    ASSERT_TRUE(WaitForMessage(failure))
+        << "connected " << window->Connection().IsConnected() << ", state " << window->ConnectionState()
+        << ", port open " << window->SerialPort().isOpen() << ", " << messages.Messages.size()
+        << " messages, requests since the reconnect " << RequestsFrom(reconnected).size();
     EXPECT_EQ(CountMessages(failure), 1);
     EXPECT_FALSE(window->IsOnlinePageShown());
 }
