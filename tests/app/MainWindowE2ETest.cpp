@@ -210,7 +210,7 @@ TEST_F(MainWindowFixture, CommandsAndClockReachTheController) {
 TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
     Start(QStringLiteral("orvane200.txt"));
     // The configuration word that reports the password comes with the complete status read.
-    ASSERT_TRUE(WaitForRequests(8));
+    ASSERT_TRUE(WaitUntil([&] { return window->Connection().NeedsPassword(); }));
     int asked = 0;
     const auto previous =
         SetInputPasswordHook([&](QWidget*, const QString& title, const QString& prompt, QString& text) {
@@ -248,14 +248,15 @@ TEST_F(MainWindowFixture, QuestionsAboutTheConnectionCloseWhenTheLineDrops) {
     messages.Messages.clear();
     const std::size_t reconnected = simulator.Requests().size();
     window->actConnectExecute();
-    ASSERT_TRUE(WaitForRequests(reconnected + 8));
+    ASSERT_TRUE(WaitUntil([&] { return window->Connection().NeedsPassword(); }));
     WhenBoxOpens(unplugWhileAsked, leftOpen);
     ShowTab("TabItemParams");
     EXPECT_FALSE(leftOpen) << "the password box stayed open";
     ASSERT_TRUE(WaitForMessage(failure))
-        << "connected " << window->Connection().IsConnected() << ", state " << window->ConnectionState()
-        << ", port open " << window->SerialPort().isOpen() << ", " << messages.Messages.size()
-        << " messages, requests since the reconnect " << RequestsFrom(reconnected).size();
+        << "connected " << window->Connection().IsConnected() << ", state "
+        << static_cast<int>(window->ConnectionState()) << ", port open " << window->SerialPort().isOpen()
+        << ", " << messages.Messages.size() << " messages, requests since the reconnect "
+        << RequestsFrom(reconnected).size();
     EXPECT_EQ(CountMessages(failure), 1);
     EXPECT_FALSE(window->IsOnlinePageShown());
 }
