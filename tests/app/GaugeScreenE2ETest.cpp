@@ -37,12 +37,10 @@ struct GaugeScreenE2E : ShellE2EFixture {
         window->SerialSettings().Port = Simulator.ProgramPort();
         window->actConnectExecute();
         ASSERT_TRUE(window->SerialPort().isOpen());
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                return Simulator.Requests().size() >= 8 && window->GaugeScreen() &&
-                       window->GaugeScreen()->UpdateCount() >= 2;
-            },
-            10000));
+        ASSERT_TRUE(WaitUntil([&] {
+            return Simulator.Requests().size() >= 8 && window->GaugeScreen() &&
+                   window->GaugeScreen()->UpdateCount() >= 2;
+        }));
     }
     TfraStatusPanelGauge& Screen() const { return *window->GaugeScreen(); }
     bool GaugeTabShown() const {
@@ -112,12 +110,10 @@ TEST_F(GaugeScreenE2E, AChoiceMadeComesBackAfterAReconnect) {
     window->actDisconnectExecute();
     const std::size_t before = simulator.Requests().size();
     window->actConnectExecute();
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            return simulator.Requests().size() >= before + 8 && window->GaugeScreen() &&
-                   window->GaugeScreen()->UpdateCount() >= 2;
-        },
-        10000));
+    ASSERT_TRUE(WaitUntil([&] {
+        return simulator.Requests().size() >= before + 8 && window->GaugeScreen() &&
+               window->GaugeScreen()->UpdateCount() >= 2;
+    }));
     TfraStatusPanelGauge& again = Screen();
     EXPECT_EQ(again.GaugeChoices(), (TGaugeChoices{2, 5, 58}));
     TZelkSquaredGauge* gauge = again.SquareGauge(2);

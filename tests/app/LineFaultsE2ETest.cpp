@@ -15,7 +15,7 @@ struct LineFaults : ShellE2EFixture {
     TfraControllerPlain* page = nullptr;
 
     // Connects with a page of 20 plain editors and waits until the window polls.
-    void Connect(const QString& fixture, const QStringList& options = {}, int setupMs = 8000) {
+    void Connect(const QString& fixture, const QStringList& options = {}) {
         ASSERT_TRUE(simulator.Start(fixture, options)) << simulator.ErrorText().toStdString();
         window = std::make_unique<TformMain>();
         window->SerialSettings().Port = simulator.ProgramPort();
@@ -26,7 +26,7 @@ struct LineFaults : ShellE2EFixture {
         };
         window->show();
         window->actConnectExecute();
-        ASSERT_TRUE(WaitUntil([&] { return window->StatusPanel() != nullptr; }, setupMs));
+        ASSERT_TRUE(WaitUntil([&] { return window->StatusPanel() != nullptr; }));
         ASSERT_NE(page, nullptr);
     }
     std::vector<Request> Requests(int function, int start) const {
@@ -61,8 +61,7 @@ struct LineFaults : ShellE2EFixture {
 TEST_F(LineFaults, ALateAnswerIsDroppedAndNoBlockShifts) {
     Connect(QStringLiteral("q71jax.txt"),
             {QStringLiteral("--latency"), QStringLiteral("600"), QStringLiteral("--late"),
-             QStringLiteral("f3@2201#1"), QStringLiteral("--late-ms"), QStringLiteral("1400")},
-            20000);
+             QStringLiteral("f3@2201#1"), QStringLiteral("--late-ms"), QStringLiteral("1400")});
     EXPECT_EQ(page->RegMaxList(), Image(2201, 99));
     EXPECT_EQ(page->RegMinList(), Image(1201, 99));
     EXPECT_EQ(page->RegValuesList(), Image(301, 99));
@@ -80,7 +79,7 @@ TEST_F(LineFaults, RefusedIdentificationReadsEndTheConnectionNamingTheAddress) {
     window->SerialSettings().Port = simulator.ProgramPort();
     window->show();
     window->actConnectExecute();
-    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
     EXPECT_EQ(Texts(),
               std::vector<QString>{QStringLiteral("O controlador recusou a leitura do registrador 20401 "
                                                   "(endereço de dados inválido). A conexão foi fechada.")});
@@ -119,10 +118,15 @@ TEST_F(LineFaults, OneStatusBlockWithAnUnknownProductCodeDoesNotStopPolling) {
     const QString script = simulator.WriteScript("at 4000 ms set 19001=77\nat 4400 ms set 19001=1\n");
     ASSERT_FALSE(script.isEmpty());
     Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script});
-    const std::size_t before = simulator.Requests().size();
-    ASSERT_TRUE(WaitUntil(
-        [&] { return !simulator.Requests().empty() && simulator.Requests().back().ms > 7000; }, 12000));
-    EXPECT_GT(simulator.Requests().size(), before + 10) << "polling went on";
+    // Polling goes on past the moment: a few more status reads after the code is back.
+    ASSERT_TRUE(WaitUntil([&] { return simulator.ScriptLineRan(2); }));
+    const std::size_t back = simulator.Requests().size();
+    ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() >= back + 4; }));
+    const auto log = simulator.Requests();
+    const auto readsOf77 = std::count_if(log.begin(), log.end(), [&](const Request& r) {
+        return r.start == 19001 && r.ms >= simulator.ScriptLineMs(1) && r.ms < simulator.ScriptLineMs(2);
+    });
+    EXPECT_GE(readsOf77, 1) << "no status block was read while the code was 77";
     EXPECT_TRUE(window->ConnectionState() == CS_GET_STATUS_SMALL ||
                 window->ConnectionState() == CS_GET_STATUS_COMPLETE);
     EXPECT_EQ(window->Connection().ControllerRegisters().Get_Product_Code(), 1);
@@ -135,8 +139,8 @@ TEST_F(LineFaults, ALostAnswerToTheReReadAfterAClockWriteIsAskedAgain) {
     const auto previousConfirm = SetConfirmHook([](QWidget*, const QString&) { return true; });
     window->actSendDateTimeExecute();
     SetConfirmHook(previousConfirm);
-    ASSERT_TRUE(WaitUntil([&] { return Requests(3, 301).size() >= 3; }, 6000));
-    ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() != CS_GET_PARAMS_AGAIN; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return Requests(3, 301).size() >= 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() != CS_GET_PARAMS_AGAIN; }));
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();
     EXPECT_TRUE(window->Connection().IsConnected());
 }
@@ -149,17 +153,15 @@ TEST_F(LineFaults, ASilentControllerIsShownAskedAgainUntilGivenUp) {
     ASSERT_NE(overlay, nullptr);
     std::vector<QString> shown;
     bool modal = false;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QString text = overlay->Indicator() ? overlay->Indicator()->Text() : QString();
-            if (overlay->Visible() && text.startsWith(QStringLiteral("Tentativa"))) {
-                if (shown.empty() || shown.back() != text)
-                    shown.push_back(text);
-                modal = modal || overlay->IsModal();
-            }
-            return !window->Connection().IsConnected();
-        },
-        20000));
+    ASSERT_TRUE(WaitUntil([&] {
+        const QString text = overlay->Indicator() ? overlay->Indicator()->Text() : QString();
+        if (overlay->Visible() && text.startsWith(QStringLiteral("Tentativa"))) {
+            if (shown.empty() || shown.back() != text)
+                shown.push_back(text);
+            modal = modal || overlay->IsModal();
+        }
+        return !window->Connection().IsConnected();
+    }));
     // "2 de 6" never wraps apart.
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Tentativa 2\u00A0de\u00A06"),
                                            QStringLiteral("Tentativa 3\u00A0de\u00A06"),
@@ -168,7 +170,7 @@ TEST_F(LineFaults, ASilentControllerIsShownAskedAgainUntilGivenUp) {
                                            QStringLiteral("Tentativa 6\u00A0de\u00A06")}));
     EXPECT_FALSE(modal);
     EXPECT_FALSE(overlay->Visible());
-    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
     EXPECT_EQ(Texts(),
               (std::vector<QString>{QStringLiteral("Não há resposta do controlador\nPorta %1, 19200 bps, "
                                                    "endereço 1.")
@@ -183,7 +185,7 @@ TEST_F(LineFaults, ALateEchoOfAParameterWriteStillGivesLeituraIncorreta) {
     ShowTab("TabItemParams");
     EditorOf(1)->SetValue_New(222);
     page->btnUploadParameterizationClick();
-    ASSERT_TRUE(WaitUntil([&] { return messages.Messages.size() >= 2; }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return messages.Messages.size() >= 2; }));
     EXPECT_EQ(Texts(),
               (std::vector<QString>{
                   ShellTexts::WriteNotConfirmed,
@@ -198,19 +200,18 @@ TEST_F(LineFaults, UnpluggingWhileAFileDialogIsOpenLeavesNothingDangling) {
     Connect(QStringLiteral("q71jax.txt"));
     QTemporaryDir documents;
     ASSERT_TRUE(documents.isValid());
+    QPointer<TfraParamsController> watched(page);
     TParamsFileDialogs dialogs;
     dialogs.DocumentsFolder = [&] { return documents.path(); };
     dialogs.ShowMessage = [](const QString&) {};
     dialogs.AskOpenPath = [&](const QString&, const QString&, const QString&, const QString&) {
         simulator.Unplug();
-        // The dialog's own loop runs while the line fails and the window disconnects.
-        WaitUntil([&] { return !window->SerialPort().isOpen(); }, 5000);
-        WaitUntil([] { return false; }, 200);
+        // The dialog's own loop runs while the line fails, the window disconnects and frees the page.
+        WaitUntil([&] { return watched.isNull() && !messages.Messages.empty(); });
         return documents.filePath(QStringLiteral("any.q71jax"));
     };
     dialogs.AskSavePath = dialogs.AskOpenPath;
     page->SetFileDialogs(dialogs);
-    QPointer<TfraParamsController> watched(page);
     page->btnLoadClick();
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(window->ParamsPage(), nullptr);

@@ -29,10 +29,10 @@ struct MainWindowFixture : ShellE2EFixture {
         auto all = simulator.Requests();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
     }
-    bool WaitForRequests(std::size_t count, int timeoutMs) {
+    bool WaitForRequests(std::size_t count, int timeoutMs = HungMs) {
         return WaitUntil([&] { return simulator.Requests().size() >= count; }, timeoutMs);
     }
-    bool WaitForMessage(const QString& text, int timeoutMs) {
+    bool WaitForMessage(const QString& text, int timeoutMs = HungMs) {
         return WaitUntil(
             [&] {
                 return std::any_of(messages.Messages.begin(), messages.Messages.end(),
@@ -65,7 +65,7 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
     const ModelCase& model = GetParam();
     Start(QString::fromLatin1(model.fixture));
     // Identification, status, three parameter blocks, then four polls.
-    ASSERT_TRUE(WaitForRequests(9, 8000)) << simulator.Requests().size();
+    ASSERT_TRUE(WaitForRequests(9)) << simulator.Requests().size();
     const auto log = simulator.Requests();
     const std::vector<std::pair<int, int>> setup{{20401, 19},
                                                  {19001, 30},
@@ -83,11 +83,13 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
             small ? std::make_pair(19001, 30) : std::make_pair(model.completeStart, model.completeCount);
         EXPECT_EQ(std::make_pair(log[i].start, log[i].countOrValue), expected) << "poll " << i;
     }
-    // A quarter of a second after each answer (plus the 50 ms of silence that ends it), one at a time.
+    // One at a time, each at least a quarter of a second after the answer before it (plus the 50 ms of
+    // silence that ends it), on the simulator's clock to the millisecond it logs. A busy machine may
+    // stretch a pause, never shorten it; the quarter second exactly is the core's, on its manual clock.
     for (std::size_t i = 1; i < 9; ++i) {
-        const qint64 gap = log[i].ms - log[i - 1].ms;
-        EXPECT_GE(gap, 295) << "between requests " << i - 1 << " and " << i;
-        EXPECT_LT(gap, 900) << "between requests " << i - 1 << " and " << i;
+        ASSERT_GE(log[i - 1].answeredMs, 0) << "request " << i - 1 << " unanswered";
+        EXPECT_GE(static_cast<double>(log[i].ms), log[i - 1].answeredMs + 250 + 50 - 1)
+            << "between the answer " << i - 1 << " and request " << i;
     }
 
     EXPECT_TRUE(window->IsOnlinePageShown());
@@ -133,25 +135,28 @@ INSTANTIATE_TEST_SUITE_P(Models, ConnectionSequence,
 
 TEST_F(MainWindowFixture, PollingPausesOnTheParametersTab) {
     Start(QStringLiteral("q71jax.txt"));
-    ASSERT_TRUE(WaitForRequests(6, 8000));
+    ASSERT_TRUE(WaitForRequests(6));
     ShowTab("TabItemParams");
-    // Let an answer still on its way arrive, then nothing more may be sent.
-    WaitUntil([] { return false; }, 400);
+    // The request on the line when the tab was shown is still answered; then nothing more may be sent
+    // for several times the quarter second a poll would follow its answer in.
+    ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().back().answeredMs >= 0; }));
     const std::size_t paused = simulator.Requests().size();
-    WaitUntil([] { return false; }, 1200);
+    ObserveFor(1200);
     EXPECT_EQ(simulator.Requests().size(), paused);
     ShowTab("TabItemStatus");
-    ASSERT_TRUE(WaitForRequests(paused + 1, 2000));
+    ASSERT_TRUE(WaitForRequests(paused + 1));
     EXPECT_EQ(simulator.Requests().back().function, 3);
 }
 
 TEST_F(MainWindowFixture, UnpluggedAdapterDisconnectsOnceAndReconnects) {
     Start(QStringLiteral("q71jax.txt"));
-    ASSERT_TRUE(WaitForRequests(7, 8000));
+    ASSERT_TRUE(WaitForRequests(7));
     simulator.Unplug();
     const QString failure = QStringLiteral("Ocorreu uma falha na comunicação e a conexão será fechada.");
-    ASSERT_TRUE(WaitUntil([&] { return !window->SerialPort().isOpen(); }, 5000));
-    WaitUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntil([&] { return !window->SerialPort().isOpen(); }));
+    ASSERT_TRUE(WaitForMessage(failure));
+    // Room for a second report of the same failure, which must not come.
+    ObserveFor(300);
     EXPECT_EQ(CountMessages(failure), 1);
     EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
 
@@ -159,14 +164,14 @@ TEST_F(MainWindowFixture, UnpluggedAdapterDisconnectsOnceAndReconnects) {
     window->SerialSettings().Port = simulator.ProgramPort();
     const std::size_t before = simulator.Requests().size();
     window->actConnectExecute();
-    ASSERT_TRUE(WaitForRequests(before + 6, 8000));
+    ASSERT_TRUE(WaitForRequests(before + 6));
     EXPECT_EQ(RequestsFrom(before).front().start, 20401);
     EXPECT_NE(window->ParamsPage(), nullptr);
 }
 
 TEST_F(MainWindowFixture, CommandsAndClockReachTheController) {
     Start(QStringLiteral("q71jax.txt"));
-    ASSERT_TRUE(WaitForRequests(6, 8000));
+    ASSERT_TRUE(WaitForRequests(6));
     window->ClockSource = [] { return QDateTime(QDate(2019, 12, 31), QTime(23, 59, 58, 700)); };
     const auto previousConfirm = SetConfirmHook([](QWidget*, const QString&) { return true; });
     const std::size_t before = simulator.Requests().size();
@@ -176,12 +181,10 @@ TEST_F(MainWindowFixture, CommandsAndClockReachTheController) {
     window->actSendDateTimeExecute();
     SetConfirmHook(previousConfirm);
     // The clock write is followed, a second later, by a re-read of the parameter values.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const auto log = RequestsFrom(before);
-            return std::any_of(log.begin(), log.end(), [](const Request& r) { return r.start == 301; });
-        },
-        6000));
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto log = RequestsFrom(before);
+        return std::any_of(log.begin(), log.end(), [](const Request& r) { return r.start == 301; });
+    }));
     std::vector<Request> writes;
     for (const Request& r : RequestsFrom(before))
         if (r.function != 3)
@@ -207,7 +210,7 @@ TEST_F(MainWindowFixture, CommandsAndClockReachTheController) {
 TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
     Start(QStringLiteral("orvane200.txt"));
     // The configuration word that reports the password comes with the complete status read.
-    ASSERT_TRUE(WaitForRequests(8, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return window->Connection().NeedsPassword(); }));
     int asked = 0;
     const auto previous =
         SetInputPasswordHook([&](QWidget*, const QString& title, const QString& prompt, QString& text) {
@@ -228,7 +231,7 @@ TEST_F(MainWindowFixture, PasswordIsAskedOncePerConnectionWithTheProgramTitle) {
 // sent, and the failure is told once.
 TEST_F(MainWindowFixture, QuestionsAboutTheConnectionCloseWhenTheLineDrops) {
     Start(QStringLiteral("orvane200.txt"));
-    ASSERT_TRUE(WaitForRequests(8, 8000));
+    ASSERT_TRUE(WaitForRequests(8));
     const QString failure = QStringLiteral("Ocorreu uma falha na comunicação e a conexão será fechada.");
     bool leftOpen = false;
     const auto unplugWhileAsked = [&](QDialog*) { simulator.Unplug(); };
@@ -236,26 +239,31 @@ TEST_F(MainWindowFixture, QuestionsAboutTheConnectionCloseWhenTheLineDrops) {
     const std::size_t before = simulator.Requests().size();
     window->actSendDateTimeExecute();
     EXPECT_FALSE(leftOpen) << "the clock question stayed open";
-    ASSERT_TRUE(WaitForMessage(failure, 3000));
+    ASSERT_TRUE(WaitForMessage(failure));
     const auto sent = RequestsFrom(before);
     EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const Request& r) { return r.function == 16; }));
 
     ASSERT_TRUE(simulator.Replug());
     window->SerialSettings().Port = simulator.ProgramPort();
     messages.Messages.clear();
+    const std::size_t reconnected = simulator.Requests().size();
     window->actConnectExecute();
-    ASSERT_TRUE(WaitForRequests(simulator.Requests().size() + 8, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return window->Connection().NeedsPassword(); }));
     WhenBoxOpens(unplugWhileAsked, leftOpen);
     ShowTab("TabItemParams");
     EXPECT_FALSE(leftOpen) << "the password box stayed open";
-    ASSERT_TRUE(WaitForMessage(failure, 3000));
+    ASSERT_TRUE(WaitForMessage(failure))
+        << "connected " << window->Connection().IsConnected() << ", state "
+        << static_cast<int>(window->ConnectionState()) << ", port open " << window->SerialPort().isOpen()
+        << ", " << messages.Messages.size() << " messages, requests since the reconnect "
+        << RequestsFrom(reconnected).size();
     EXPECT_EQ(CountMessages(failure), 1);
     EXPECT_FALSE(window->IsOnlinePageShown());
 }
 
 TEST_F(MainWindowFixture, UnservedProductCodeDisconnectsWithItsCode) {
     Start(QStringLiteral(TELVARO_TEST_DATA "/unserved.txt"));
-    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
     EXPECT_TRUE(messages.Messages.front().Text.contains(QStringLiteral("código de produto 2)")));
     EXPECT_EQ(window->ConnectionState(), CS_OFFLINE);
     EXPECT_FALSE(window->SerialPort().isOpen());

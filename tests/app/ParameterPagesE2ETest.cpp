@@ -127,12 +127,10 @@ protected:
         window->SerialSettings().Port = simulator.ProgramPort();
         window->show();
         window->actConnectExecute();
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                return window->IsOnlinePageShown() && window->ParamsPage() != nullptr &&
-                       window->ParamsPage()->RegValuesList() == controller.values;
-            },
-            8000));
+        ASSERT_TRUE(WaitUntil([&] {
+            return window->IsOnlinePageShown() && window->ParamsPage() != nullptr &&
+                   window->ParamsPage()->RegValuesList() == controller.values;
+        }));
         page = window->ParamsPage();
         TParamsFileDialogs dialogs;
         dialogs.AskSavePath = [this](const QString&, const QString&, const QString&, const QString&) {
@@ -176,8 +174,8 @@ protected:
     void SendAndReadBack(const TWords& expected) {
         const std::size_t before = simulator.Requests().size();
         page->btnUploadParameterizationClick();
-        ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList() == expected; }, 6000));
-        ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() == CS_GET_STATUS_SMALL; }, 3000));
+        ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList() == expected; }));
+        ASSERT_TRUE(WaitUntil([&] { return window->ConnectionState() == CS_GET_STATUS_SMALL; }));
         const auto writes = WritesFrom(before);
         ASSERT_EQ(writes.size(), 1U);
         EXPECT_EQ(writes.front().start, 301);
@@ -391,8 +389,7 @@ TEST_P(ParameterSafety, ASendKeepsAChangeMadeOnTheController) {
     if (HasFatalFailure())
         return;
     ShowTab("TabItemStatus");
-    ASSERT_TRUE(WaitUntil(
-        [&] { return !simulator.Requests().empty() && simulator.Requests().back().ms > 4300; }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return simulator.ScriptLineRan(1); }));
     ASSERT_EQ(page->RegValuesList().at(4), 2) << "read before the change";
     ShowTab("TabItemParams");
     const std::uint16_t first = page->RegValuesList().at(0);
@@ -401,7 +398,7 @@ TEST_P(ParameterSafety, ASendKeepsAChangeMadeOnTheController) {
     const std::size_t before = simulator.Requests().size();
     page->btnUploadParameterizationClick();
 
-    ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList().at(0) == changed; }, 6000));
+    ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList().at(0) == changed; }));
     EXPECT_EQ(page->RegValuesList().at(4), 7);
     EXPECT_EQ(WritesFrom(before).size(), 1U);
     EXPECT_TRUE(messages.Messages.empty()) << messages.Messages.front().Text.toStdString();

@@ -26,7 +26,7 @@ struct ParameterRoad : ShellE2EFixture {
         };
         window->show();
         window->actConnectExecute();
-        ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() >= 8; }, 8000));
+        ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() >= 8; }));
         ASSERT_NE(page, nullptr);
     }
     IRegisters* EditorOf(int parameter) {
@@ -61,11 +61,11 @@ TEST_F(ParameterRoad, AnEditedValueIsWrittenReadBackAndShown) {
     const std::size_t before = simulator.Requests().size();
     page->btnUploadParameterizationClick();
 
-    ASSERT_TRUE(WaitUntil([&] { return !Writes().empty(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return !Writes().empty(); }));
     EXPECT_EQ(Writes().front().start, 301);
     EXPECT_EQ(Writes().front().countOrValue, 99);
     // The second's wait, then the re-read, whose values become the page's.
-    ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList().at(0) == changed; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return page->RegValuesList().at(0) == changed; }));
     const auto log = simulator.Requests();
     const auto write = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(),
                                     [](const Request& r) { return r.function == 16; });
@@ -79,7 +79,7 @@ TEST_F(ParameterRoad, AnEditedValueIsWrittenReadBackAndShown) {
     // Polling resumes once the parameters tab is left.
     const std::size_t paused = simulator.Requests().size();
     ShowTab("TabItemStatus");
-    ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() > paused; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() > paused; }));
 }
 
 TEST_F(ParameterRoad, AControllerThatStoresAnotherValueGivesLeituraIncorreta) {
@@ -88,7 +88,7 @@ TEST_F(ParameterRoad, AControllerThatStoresAnotherValueGivesLeituraIncorreta) {
     EditorOf(1)->SetValue_New(ChangedFirstWord());
     const std::vector<std::uint16_t> before = page->RegValuesList();
     page->btnUploadParameterizationClick();
-    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
     EXPECT_EQ(messages.Messages.front().Text.toStdString(),
               "Leitura incorreta\nParâmetros que diferem do que foi enviado: 5 (Parâmetro 5).");
     // The values read back are not put on the page, and polling goes on once the tab is left.
@@ -96,7 +96,7 @@ TEST_F(ParameterRoad, AControllerThatStoresAnotherValueGivesLeituraIncorreta) {
     EXPECT_EQ(window->ConnectionState(), CS_GET_STATUS_SMALL);
     const std::size_t paused = simulator.Requests().size();
     ShowTab("TabItemStatus");
-    ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() > paused; }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() > paused; }));
 }
 
 struct PasswordCase {

@@ -59,15 +59,13 @@ protected:
     void Command(QWidget* Button, int Register, int Code) {
         ASSERT_TRUE(Button->isVisible() && Allowed(Button)) << Button->objectName().toStdString();
         QTest::mouseClick(Button, Qt::LeftButton);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                const auto log = simulator.Requests();
-                return std::any_of(log.begin(), log.end(), [&](const Request& r) {
-                    return r.function == 6 && r.start == Register && r.countOrValue == Code;
-                });
-            },
-            5000))
-            << "no function-6 write of " << Code << " to " << Register;
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto log = simulator.Requests();
+            return std::any_of(log.begin(), log.end(), [&](const Request& r) {
+                return r.function == 6 && r.start == Register && r.countOrValue == Code;
+            });
+        })) << "no function-6 write of "
+            << Code << " to " << Register;
     }
 
     bool Lines(const std::function<bool(const TProblemList&)>& Check) const {
@@ -78,18 +76,16 @@ protected:
 TEST_P(StatusPanelE2E, ShowsTheControllerAndSendsTheOperatorsCommands) {
     const TPanelCase& c = GetParam();
     Start(QString::fromLatin1(c.Fixture));
-    ASSERT_TRUE(WaitUntil([&] { return Panel() != nullptr && Panel()->ScaledLayout1->isVisible(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return Panel() != nullptr && Panel()->ScaledLayout1->isVisible(); }));
     EXPECT_EQ(Panel()->objectName(), QString::fromLatin1(c.Panel));
 
     // At connect: automatic mode, an emergency stop listed first, and only the silence button.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            return Lines([](const TProblemList& items) {
-                return !items.empty() &&
-                       items.front() == TProblemItem{"Parada de Emergência", TProblemKind::Fault};
-            });
-        },
-        5000));
+    ASSERT_TRUE(WaitUntil([&] {
+        return Lines([](const TProblemList& items) {
+            return !items.empty() &&
+                   items.front() == TProblemItem{"Parada de Emergência", TProblemKind::Fault};
+        });
+    }));
     EXPECT_TRUE(Overview().fraBtnAutomatic->IsLedOn());
     EXPECT_TRUE(Panel()->fraCommandButton2->isVisible());
     EXPECT_FALSE(Panel()->fraCommandButton1->isVisible());
@@ -97,28 +93,26 @@ TEST_P(StatusPanelE2E, ShowsTheControllerAndSendsTheOperatorsCommands) {
 
     // Manual mode: the clear-faults button takes the silence button's place, lit.
     Command(Overview().fraBtnManual, 19108, DC_MANUAL);
-    ASSERT_TRUE(WaitUntil([&] { return Overview().fraBtnManual->IsLedOn(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Overview().fraBtnManual->IsLedOn(); }));
     EXPECT_FALSE(Overview().fraBtnAutomatic->IsLedOn());
-    ASSERT_TRUE(WaitUntil([&] { return Panel()->fraCommandButton1->isVisible(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Panel()->fraCommandButton1->isVisible(); }));
     EXPECT_TRUE(Panel()->fraCommandButton1->IsLedOn());
     EXPECT_FALSE(Panel()->fraCommandButton2->isVisible());
 
     Command(Panel()->fraCommandButton1, 11111, DC_CLEAR_FAULTS);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            return !Panel()->fraCommandButton1->isVisible() &&
-                   (!Panel()->lstbx_faults_warnings->isVisible() || Lines([](const TProblemList& items) {
-                       return std::none_of(items.begin(), items.end(), [](const TProblemItem& item) {
-                           return item.Kind == TProblemKind::Fault;
-                       });
-                   }));
-        },
-        5000));
+    ASSERT_TRUE(WaitUntil([&] {
+        return !Panel()->fraCommandButton1->isVisible() &&
+               (!Panel()->lstbx_faults_warnings->isVisible() || Lines([](const TProblemList& items) {
+                   return std::none_of(items.begin(), items.end(), [](const TProblemItem& item) {
+                       return item.Kind == TProblemKind::Fault;
+                   });
+               }));
+    }));
 
     // A closed generator breaker opens first; then the engine stops if it runs, or starts if it does not.
     if (Band().Line6->IsClosed()) {
         Command(Overview().fraBtnGMG->DeactivateHalf(), 19108, DC_GCB_OFF);
-        ASSERT_TRUE(WaitUntil([&] { return !Band().Line6->IsClosed(); }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return !Band().Line6->IsClosed(); }));
         EXPECT_EQ(Band().LedGCB->Led_State(), LED_OFF);
     }
     const bool running = Band().Image1->isVisible();
@@ -128,10 +122,10 @@ TEST_P(StatusPanelE2E, ShowsTheControllerAndSendsTheOperatorsCommands) {
     else
         Command(motor->ActivateHalf(), 19108, DC_ENGINE_START);
     // Busy: both halves refuse and the lamp blinks, until the engine has changed state.
-    ASSERT_TRUE(WaitUntil([&] { return motor->BlinkTimer()->isActive(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return motor->BlinkTimer()->isActive(); }));
     EXPECT_FALSE(motor->ActivateHalf()->IsAllowed());
     EXPECT_FALSE(motor->DeactivateHalf()->IsAllowed());
-    ASSERT_TRUE(WaitUntil([&] { return Band().Image1->isVisible() != running; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Band().Image1->isVisible() != running; }));
     EXPECT_FALSE(motor->BlinkTimer()->isActive());
     EXPECT_EQ(motor->IsLedOn(), !running);
     EXPECT_EQ(Band().Image1->IsTurning(), !running);
@@ -162,7 +156,7 @@ TEST_F(TabRowE2E, HoldsOnlyTheOfferedTabs) {
             << simulator.ErrorText().toStdString();
         window->SerialSettings().Port = simulator.ProgramPort();
         window->actConnectExecute();
-        ASSERT_TRUE(WaitUntil([&] { return window->IsOnlinePageShown(); }, 10000)) << step.Fixture;
+        ASSERT_TRUE(WaitUntil([&] { return window->IsOnlinePageShown(); })) << step.Fixture;
         QStringList captions;
         for (int i = 0; i < tabs->count(); ++i) {
             captions << tabs->tabText(i);

@@ -35,6 +35,18 @@ protected:
     std::unique_ptr<TZelkModbusClient> client;
     std::vector<Event> events;
     QElapsedTimer sinceSend;
+    // On the test's clock (ConnectOnTestClock) the client ends a frame and gives up on an answer only when
+    // the test moves the clock, as the connection core drives it: what it decides at a given time after
+    // its request does not hang on how soon a busy machine wakes it.
+    bool onTestClock = false;
+    std::int64_t nowUs = 0;
+    std::int64_t sentUs = 0;
+    std::size_t receivedSinceSend = 0;
+
+    void ConnectOnTestClock(const QStringList& options) {
+        onTestClock = true;
+        Connect(options);
+    }
 
     // Starts the simulator and connects the client to it through the serial port.
     void Connect(const QStringList& options = {}, const QString& fixture = QStringLiteral("q71jax.txt")) {
@@ -50,14 +62,20 @@ protected:
         port.setDataTerminalReady(false);
         port.setRequestToSend(false);
 
-        client = std::make_unique<TZelkModbusClient>();
+        client = onTestClock ? std::make_unique<TZelkModbusClient>(
+                                   nullptr, TZelkModbusClient::TWatcher::Manual, [this] { return nowUs; })
+                             : std::make_unique<TZelkModbusClient>();
         QObject::connect(&port, &QSerialPort::readyRead, client.get(), [this] {
-            for (char byte : port.readAll())
+            const QByteArray bytes = port.readAll();
+            receivedSinceSend += static_cast<std::size_t>(bytes.size());
+            for (char byte : bytes)
                 client->PutRxData(static_cast<std::uint8_t>(byte));
         });
         client->SendListProcedure = [this](const std::vector<std::uint8_t>& list) {
             port.write(reinterpret_cast<const char*>(list.data()), static_cast<qint64>(list.size()));
             sinceSend.start();
+            sentUs = nowUs;
+            receivedSinceSend = 0;
         };
         client->OnReadHoldingRegisters = [this](TZelkModbusClient*, std::uint16_t start,
                                                 const TRegisterMap& regs) {
@@ -82,7 +100,7 @@ protected:
     }
 
     void Record(Event event) {
-        event.ms = sinceSend.elapsed();
+        event.ms = onTestClock ? (nowUs - sentUs) / 1000 : sinceSend.elapsed();
         events.push_back(std::move(event));
     }
 
@@ -90,9 +108,27 @@ protected:
     Event Exchange(const std::function<void()>& request) {
         const std::size_t before = events.size();
         request();
-        if (!WaitUntil([&] { return events.size() > before; }, 5000))
+        if (!WaitUntil([&] { return events.size() > before; }))
             return {"nothing", sinceSend.elapsed(), 0, 0, 0, {}, {}};
         return events.back();
+    }
+
+    // On the test's clock: moves it on, or to `ms` after the request, and lets the client do what has
+    // fallen due.
+    void Advance(int ms) {
+        nowUs += std::int64_t{ms} * 1000;
+        client->ServiceClocks();
+    }
+    void AdvanceTo(int ms) { Advance(static_cast<int>(sentUs / 1000 + ms - nowUs / 1000)); }
+    // On the test's clock: waits until the line has brought `bytes` since the request, then lets the
+    // silence that ends a frame pass.
+    void AnswerArrives(std::size_t bytes) {
+        ASSERT_TRUE(WaitUntil([&] { return receivedSinceSend >= bytes; })) << receivedSinceSend << " bytes";
+        Advance(static_cast<int>(client->TimeOutInMiliSeconds()));
+    }
+    // On the test's clock: the simulator has taken the request (and chosen its fault for it).
+    void RequestTaken(std::size_t count) {
+        ASSERT_TRUE(WaitUntil([&] { return sim.Requests().size() >= count; }));
     }
     Event Read(std::uint16_t start, std::uint16_t count) {
         return Exchange([&] { client->ReadHoldingRegister(start, count); });
@@ -265,11 +301,11 @@ TEST_P(ExceptionE2E, ReportsTheCodeAndItsTextThenRecovers) {
             return WriteMultiple(901, {12, 0, 0, 1, 1, 24});
         }
     };
+    // Reported as the refusal it is: had the client missed it, the no-answer limit would have come first.
     const Event refused = send();
     EXPECT_EQ(refused.kind, c.event);
     EXPECT_EQ(refused.code, c.code);
     EXPECT_EQ(refused.text, c.text);
-    EXPECT_LT(refused.ms, 1000);
 
     const Event answered = send();
     EXPECT_NE(answered.kind, c.event);
@@ -290,14 +326,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ExceptionCase{"MultipleWrite", 16, 6, "exception16", "Server is busy"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(ClientE2E, SilenceGivesOneNoAnswerAfterTheLimit) {
-    Connect({"--silent", "#1"});
-    const Event missing = Read(19001, 30);
-    EXPECT_EQ(missing.kind, "no answer");
-    EXPECT_GE(missing.ms, 1000);
-    EXPECT_LT(missing.ms, 2000);
+// A read of 30 registers is answered in 65 bytes.
+constexpr std::size_t AnswerOf30 = 5 + 2 * 30;
 
-    ExpectRegisters(Read(19001, 30), 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
+TEST_F(ClientE2E, SilenceGivesOneNoAnswerAfterTheLimit) {
+    ConnectOnTestClock({"--silent", "#1"});
+    client->ReadHoldingRegister(19001, 30);
+    RequestTaken(1);
+    AdvanceTo(999);
+    EXPECT_TRUE(events.empty());
+    AdvanceTo(1000);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].kind, "no answer");
+
+    client->ReadHoldingRegister(19001, 30);
+    AnswerArrives(AnswerOf30);
+    ASSERT_EQ(events.size(), 2U);
+    ExpectRegisters(events[1], 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
+    AdvanceTo(2000);
     EXPECT_EQ(NoAnswers(), 1U);
     const auto log = sim.Requests();
     ASSERT_EQ(log.size(), 2U);
@@ -309,6 +355,7 @@ TEST_F(ClientE2E, SilenceGivesOneNoAnswerAfterTheLimit) {
 struct DamageCase {
     const char* name;
     const char* option;
+    std::size_t bytes; // what reaches the client
 };
 void PrintTo(const DamageCase& c, std::ostream* out) {
     *out << c.option;
@@ -317,32 +364,50 @@ void PrintTo(const DamageCase& c, std::ostream* out) {
 class DamagedAnswerE2E : public ClientE2E, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedAnswerE2E, IsANoAnswerAtOnce) {
-    Connect({GetParam().option, "#1"});
-    const Event damaged = Read(19001, 30);
-    EXPECT_EQ(damaged.kind, "no answer");
-    EXPECT_LT(damaged.ms, 1000);
+    ConnectOnTestClock({GetParam().option, "#1"});
+    client->ReadHoldingRegister(19001, 30);
+    AnswerArrives(GetParam().bytes);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].kind, "no answer");
+    EXPECT_LT(events[0].ms, 1000);
+    // The limit then adds nothing.
+    AdvanceTo(2000);
+    EXPECT_EQ(events.size(), 1U);
 
-    ExpectRegisters(Read(19001, 30), 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
+    client->ReadHoldingRegister(19001, 30);
+    AnswerArrives(AnswerOf30);
+    ASSERT_EQ(events.size(), 2U);
+    ExpectRegisters(events[1], 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
     EXPECT_EQ(NoAnswers(), 1U);
 }
 
+// The stray bytes (two) come just before the answer, with no silence between.
 INSTANTIATE_TEST_SUITE_P(Answers, DamagedAnswerE2E,
-                         ::testing::Values(DamageCase{"BadCrc", "--bad-crc"},
-                                           DamageCase{"StrayBytes", "--stray"}),
+                         ::testing::Values(DamageCase{"BadCrc", "--bad-crc", AnswerOf30},
+                                           DamageCase{"StrayBytes", "--stray", 2 + AnswerOf30}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ClientE2E, AFragmentThenSilenceIsANoAnswerAndSpoilsTheNextFrame) {
-    Connect({"--truncate", "#1"});
-    const Event fragment = Read(19001, 30);
-    EXPECT_EQ(fragment.kind, "no answer");
-    EXPECT_GE(fragment.ms, 1000);
+    ConnectOnTestClock({"--truncate", "#1"});
+    client->ReadHoldingRegister(19001, 30);
+    AnswerArrives(3);
+    AdvanceTo(999);
+    EXPECT_TRUE(events.empty()) << "three bytes are no frame";
+    AdvanceTo(1000);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].kind, "no answer");
 
     // The fragment stays queued and leads the next answer, whose CRC then fails at its frame end.
-    const Event spoilt = Read(19001, 30);
-    EXPECT_EQ(spoilt.kind, "no answer");
-    EXPECT_LT(spoilt.ms, 1000);
+    client->ReadHoldingRegister(19001, 30);
+    AnswerArrives(AnswerOf30);
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[1].kind, "no answer");
+    EXPECT_LT(events[1].ms, 1000);
 
-    ExpectRegisters(Read(19001, 30), 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
+    client->ReadHoldingRegister(19001, 30);
+    AnswerArrives(AnswerOf30);
+    ASSERT_EQ(events.size(), 3U);
+    ExpectRegisters(events[2], 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
     EXPECT_EQ(NoAnswers(), 2U);
 }
 
@@ -353,7 +418,7 @@ TEST_F(ClientE2E, ALateAnswerComesAfterTheNoAnswer) {
     EXPECT_GE(missing.ms, 1000);
 
     // The answer still arrives, and is reported under the request the client last sent.
-    ASSERT_TRUE(WaitUntil([&] { return events.size() == 2; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(events[1].kind, "read");
     EXPECT_GE(events[1].ms, 1300);
 }
@@ -394,11 +459,11 @@ TEST_F(ClientE2E, TheScriptChangesRegistersOnTimeAndOnWrites) {
     Connect({"--script", path});
 
     ExpectRegisters(Read(19017, 1), 19017, {0x0001});
-    ASSERT_TRUE(WaitUntil([&] { return Read(19017, 1).registers[19017] == 0x0101; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Read(19017, 1).registers[19017] == 0x0101; }));
     EXPECT_EQ(WriteSingle(19108, 2).kind, "write");
     ExpectRegisters(Read(19017, 5), 19017, {0x0002, 0, 0, 2, 0x0040});
     EXPECT_EQ(WriteMultiple(11110, {0, 80}).kind, "multiple");
-    ASSERT_TRUE(WaitUntil([&] { return Read(19021, 1).registers[19021] == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Read(19021, 1).registers[19021] == 0; }));
 }
 
 } // namespace

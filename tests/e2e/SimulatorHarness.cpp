@@ -17,7 +17,7 @@ void EndWithTheTest(QProcess& process) {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-constexpr int StartTimeoutMs = 10000;
+constexpr int StartTimeoutMs = HungMs;
 const QByteArray ServingText = QByteArrayLiteral("ctlsim: serving");
 
 // Reads the process's current channel until `text` has appeared `count` times in all it has said.
@@ -123,7 +123,7 @@ bool SimulatorHarness::Start(const QString& fixture, const QStringList& options)
     FSimulator.start(QStringLiteral(TELVARO_CTLSIM_PATH),
                      QStringList{QStringLiteral("--device"), FDir->filePath(QStringLiteral("controller")),
                                  QStringLiteral("--fixture"), FixturePath(fixture), QStringLiteral("--log"),
-                                 LogPath()} +
+                                 LogPath(), QStringLiteral("--log-answers")} +
                          options);
     if (!FSimulator.waitForStarted(StartTimeoutMs)) {
         FError = QStringLiteral("ctlsim did not start: ") + FSimulator.errorString();
@@ -176,6 +176,17 @@ bool SimulatorHarness::Replug() {
     return WaitForServing(static_cast<int>(FSimulatorSaid.count(ServingText)) + 1);
 }
 
+qint64 SimulatorHarness::ScriptLineMs(int line) {
+    FSimulatorSaid += FSimulator.readAllStandardOutput();
+    const QByteArray said = QStringLiteral("ctlsim: script line %1 at ").arg(line).toLatin1();
+    const qsizetype at = FSimulatorSaid.indexOf(said);
+    if (at < 0)
+        return -1;
+    const qsizetype from = at + said.size();
+    const qsizetype end = FSimulatorSaid.indexOf(' ', from);
+    return end < 0 ? -1 : FSimulatorSaid.mid(from, end - from).toLongLong();
+}
+
 std::vector<SimulatorHarness::Request> SimulatorHarness::Requests() const {
     std::vector<Request> requests;
     QFile file(LogPath());
@@ -184,10 +195,14 @@ std::vector<SimulatorHarness::Request> SimulatorHarness::Requests() const {
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QStringList fields = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() == 3 && fields[1] == QStringLiteral("answer") && !requests.empty()) {
+            requests.back().answeredMs = fields[0].toDouble();
+            continue;
+        }
         if (fields.size() < 4)
             continue;
         Request request;
-        request.ms = fields[0].toLongLong();
+        request.ms = static_cast<qint64>(fields[0].toDouble());
         request.function = fields[1].toInt();
         request.start = fields[2].toInt();
         request.countOrValue = fields[3].toInt();

@@ -19,11 +19,12 @@ class SimulatorHarness {
 public:
     // One line of the simulator's request log.
     struct Request {
-        qint64 ms = 0;        // since the simulator started
-        int function = 0;     // 3, 6, 16, ...
-        int start = 0;        // start register
-        int countOrValue = 0; // register count, or the value written by function 6
-        QStringList faults;   // faults the simulator applied to this request ("silent", "bad-crc", ...)
+        qint64 ms = 0;          // since the simulator started, when the request had come in
+        int function = 0;       // 3, 6, 16, ...
+        int start = 0;          // start register
+        int countOrValue = 0;   // register count, or the value written by function 6
+        QStringList faults;     // faults the simulator applied to this request ("silent", "bad-crc", ...)
+        double answeredMs = -1; // on the same clock, when the answer's last byte was written; -1: none
     };
 
     SimulatorHarness();
@@ -42,7 +43,9 @@ public:
     QString LogPath() const;
     QString ErrorText() const { return FError; }
 
-    // The request log as it stands now. The simulator writes a request's line before it answers.
+    // The request log as it stands now. The simulator writes a request's line before it answers, and
+    // notes the answer once its last byte is written. Its times are the simulator's, so the spacing of
+    // the program's requests is judged there, apart from how late the test itself gets to look.
     std::vector<Request> Requests() const;
 
     // Ends the pty pair, as when the serial adapter is pulled out; the simulator waits for its line.
@@ -51,6 +54,12 @@ public:
     // A new pair at the same paths in this harness's own folder (the program's end gets a new device
     // path); returns once the simulator serves it again, with its registers as they were.
     bool Replug();
+
+    // When the simulator applied the step on line `line` of its script, on its log's clock; -1 while it
+    // has not. Tests wait for this report, since the script's clock starts with the program's first
+    // request and a busy machine moves that start.
+    qint64 ScriptLineMs(int line);
+    bool ScriptLineRan(int line) { return ScriptLineMs(line) >= 0; }
 
     // Writes a script of the test's own (ctlsim's --script format) into a folder that lives as long as
     // the harness; its path for --script, empty when it cannot be written.
@@ -78,8 +87,13 @@ private:
     QByteArray FSimulatorSaid; // all the simulator has printed since Start
 };
 
+// How long a test waits for something the program or the simulator is bound to do: only a hung process
+// takes this long, however busy the machine. The program's own periods are judged in the simulator's
+// request log, and exactly on the manual clock of the core tests.
+constexpr int HungMs = 60000;
+
 // Runs the Qt event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
-template <typename Condition> bool WaitUntil(Condition condition, int timeoutMs = 5000) {
+template <typename Condition> bool WaitUntil(Condition condition, int timeoutMs = HungMs) {
     QElapsedTimer clock;
     clock.start();
     // The tick wakes the loop to look at the condition and the clock even when nothing else happens.
@@ -91,4 +105,10 @@ template <typename Condition> bool WaitUntil(Condition condition, int timeoutMs 
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// Runs the Qt event loop for `ms`: a window in which something must not happen. Never a wait for
+// something to happen, which is WaitUntil's.
+inline void ObserveFor(int ms) {
+    WaitUntil([] { return false; }, ms);
 }
