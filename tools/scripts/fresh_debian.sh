@@ -52,10 +52,22 @@ inner=
 cleanup() {
   local status=$?
   trap - EXIT INT TERM
+  # unshare ignores SIGTERM while it waits; once it is killed, the kernel kills the namespace's first
+  # process (--kill-child), and with it every process of the namespace.
   if [ -n "$inner" ] && kill -0 "$inner" 2>/dev/null; then
-    kill "$inner" 2>/dev/null || true
+    kill -KILL "$inner" 2>/dev/null || true
     wait "$inner" 2>/dev/null || true
   fi
+  # Killed processes take a moment to go; none may still write in the chroot while it is removed.
+  local _ link
+  for _ in $(seq 60); do
+    for link in /proc/[0-9]*/root; do
+      [[ "$(readlink "$link" 2>/dev/null)" == "$root"/* ]] && break
+      link=
+    done
+    [ -z "$link" ] && break
+    sleep 0.5
+  done
   # The mounts live in the namespace that just ended; this only guards against one that leaked out.
   local mounts
   mounts=$(findmnt -rn -o TARGET | grep -F "$root/" | sort -r || true)
