@@ -59,13 +59,9 @@ cleanup() {
     wait "$inner" 2>/dev/null || true
   fi
   # Killed processes take a moment to go; none may still write in the chroot while it is removed.
-  local _ link
+  local _
   for _ in $(seq 60); do
-    for link in /proc/[0-9]*/root; do
-      [[ "$(readlink "$link" 2>/dev/null)" == "$root"/* ]] && break
-      link=
-    done
-    [ -z "$link" ] && break
+    [ -n "$(find /proc -mindepth 2 -maxdepth 2 -name root -lname "$root/*" -print -quit 2>/dev/null)" ] || break
     sleep 0.5
   done
   # The mounts live in the namespace that just ended; this only guards against one that leaked out.
