@@ -4,7 +4,7 @@
 # simulator (answers paced at the line speed); the X server's own work is not counted. Only the measured polling is counted (not setup, nor the first five seconds of polling,
 # which build the status screen and draw it once). Reports the instructions per answer,
 # repeatable to a percent or so for the same binary and script, unlike processor percentages on a
-# shared machine. The profile stays in OUT_DIR for callgrind_annotate.
+# shared machine. The profile stays in OUT_DIR for callgrind_annotate. Installs valgrind when missing.
 #   bench/callgrind_polling.sh [BUILD_DIR] [SECONDS] [FIXTURE] [SCRIPT] [OUT_DIR]
 #   defaults: build-release, 20, q71jax.txt, tools/ctlsim/scripts/bench_still.txt, a temporary folder;
 #   SCRIPT "-" plays no script (the fixture as it is)
@@ -21,8 +21,11 @@ script=${4:-tools/ctlsim/scripts/bench_still.txt}
 out=${5:-}
 ctlsim="$build/tools/ctlsim/ctlsim"
 shellbench="$build/tools/shellbench/shellbench"
-command -v valgrind >/dev/null || { echo "callgrind_polling: valgrind is not installed" >&2; exit 2; }
 source tools/scripts/bench.sh
+if ! command -v valgrind >/dev/null; then
+  source tools/scripts/deps.sh
+  telvaro_install_deps valgrind
+fi
 bench_build "$build" shellbench ctlsim
 xvfb_start
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <stdexcept>
 
@@ -274,7 +275,7 @@ TEST_F(SettingsFolder, GaugeChoicesRoundTripInTheirTablesSectionOnlyWhenTheFileE
     EXPECT_FALSE(SaveGaugeChoices(ini, QString(), {1, 1, 1})) << "no section without a table";
 
     // Choices the section holds already are not written again: the file keeps its time.
-    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
     {
         QFile touched(ini.Path);
         ASSERT_TRUE(touched.open(QIODevice::ReadWrite));

@@ -325,7 +325,8 @@ TEST(ParamsComboEditor, TheWheelActsOnlyOnAFocusedComboThatAllowsIt) {
     EXPECT_EQ(Editor->GetValue_New(), 0);
 
     Editor->show();
-    QApplication::setActiveWindow(Editor.get());
+    Editor.get()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
     Editor->cmbValue->setFocus();
     ASSERT_TRUE(Editor->cmbValue->hasFocus());
     Editor->cmbValue->SetDontUseMouseWheel(true);

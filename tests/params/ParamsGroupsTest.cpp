@@ -773,7 +773,8 @@ TEST_F(ParamsAuxiliarInputs, TheRuleRunsForChoicesByKeyboardAndMouse) {
     ReadFunctions({Pressostato, 0, 0, 0, 0});
     Under.Page->resize(1000, 800);
     Under.Page->show();
-    QApplication::setActiveWindow(Under.Page.get());
+    Under.Page.get()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Under.Page.get()));
     TComboBox* Combo = Function(1)->cmbValue;
     Combo->setFocus();
     ASSERT_TRUE(Combo->hasFocus());

@@ -93,7 +93,8 @@ TEST_F(ParamsPageFixture, SendCommitsTheEditInProgress) {
     Read();
     Page->resize(900, 600);
     Page->show();
-    QApplication::setActiveWindow(Page.get());
+    Page.get()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
     TSpinBoxValue* Spin = Editor<TfraRegSpinBox>(6)->SpinBoxValue;
     Spin->setFocus();
     Spin->selectAll();

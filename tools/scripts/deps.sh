@@ -5,7 +5,7 @@
 TELVARO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libqt6svg6 libgl-dev
-  libmodbus-dev socat libgtest-dev libgmock-dev libbenchmark-dev
+  libmodbus-dev socat libgtest-dev libgmock-dev
   fonts-dejavu-core procps git clang-format-19 qt6-translations-l10n
 )
 
