@@ -99,7 +99,7 @@ TEST_F(LineFaults, AParameterCountNoReadCanCarryEndsTheSetupNamingIt) {
     window->SerialSettings().Port = simulator.ProgramPort();
     window->show();
     window->actConnectExecute();
-    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
     EXPECT_EQ(Texts(),
               std::vector<QString>{QStringLiteral("O controlador informou um número de parâmetros "
                                                   "inválido: 53760 (o válido é de 1 a 125). A conexão "
