@@ -2,11 +2,21 @@
 
 #include "Params.Registers.Codec.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <functional>
+
+// A check box's change signal: Qt 6.7 deprecates stateChanged(int) for checkStateChanged(Qt::CheckState),
+// and Debian 12 has Qt 6.4.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+inline constexpr auto CheckBoxStateChanged = &QCheckBox::checkStateChanged;
+#else
+inline constexpr auto CheckBoxStateChanged = &QCheckBox::stateChanged;
+#endif
 
 class QLabel;
 class QLineEdit;

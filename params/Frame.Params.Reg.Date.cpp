@@ -8,16 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtGlobal>
 
 namespace {
-// Qt 6.7 deprecates stateChanged(int) for checkStateChanged(Qt::CheckState); Debian 12 has Qt 6.4.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-constexpr auto CheckStateChanged = &QCheckBox::checkStateChanged;
-#else
-constexpr auto CheckStateChanged = &QCheckBox::stateChanged;
-#endif
-
 const QString NothingShown = QStringLiteral("--/--");
 
 std::uint16_t WordOf(const TCheckedDateEdit& Edit, TDateLayout Layout) {
@@ -108,7 +100,7 @@ TfraRegDate::TfraRegDate(QWidget* Owner, const QString& Caption)
         else
             fraValueDateDateEditValueCheckChanged();
     });
-    connect(DateEditValue->CheckBox, CheckStateChanged, this, [this] {
+    connect(DateEditValue->CheckBox, CheckBoxStateChanged, this, [this] {
         if (!FSettingByCode)
             TakeUserEdit();
         fraValueDateDateEditValueCheckChanged();

@@ -6,16 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtGlobal>
-
-namespace {
-// Qt 6.7 deprecates stateChanged(int) for checkStateChanged(Qt::CheckState); Debian 12 has Qt 6.4.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-constexpr auto CheckStateChanged = &QCheckBox::checkStateChanged;
-#else
-constexpr auto CheckStateChanged = &QCheckBox::stateChanged;
-#endif
-} // namespace
 
 TfraRegSwitch::TfraRegSwitch(QWidget* Owner, const QString& Caption)
     : TfraKeyValueBase(Owner, Caption), fraValueSwitch(new QWidget(lytValue)),
@@ -30,7 +20,7 @@ TfraRegSwitch::TfraRegSwitch(QWidget* Owner, const QString& Caption)
     Layout->addWidget(switchValue);
     Layout->addWidget(lblInfo, 1);
     SetValueFrame(fraValueSwitch);
-    connect(switchValue, CheckStateChanged, this, [this] {
+    connect(switchValue, CheckBoxStateChanged, this, [this] {
         if (!FSettingByCode && switchValue->checkState() != Qt::PartiallyChecked)
             switchValue->setTristate(false);
         fraValueSwitchswitchValueSwitch();
