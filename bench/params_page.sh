@@ -21,7 +21,7 @@ program=$(find "$build" -name params_page_bench -type f -perm -u+x | head -1)
 bench_load
 
 # The median and the largest of a column of figures.
-median_max() { sort -g | awk '{ v[NR] = $1 } END { printf "%s %s", v[int((NR + 1) / 2)], v[NR] }'; }
+median_max() { sort -g | awk '{ v[NR] = $1 } END { printf "%s %s\n", v[int((NR + 1) / 2)], v[NR] }'; }
 
 status=0
 echo "Per fixture, $runs fresh processes: median (slowest)"

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -55,13 +57,16 @@ std::optional<TController> Load(const std::string& Fixture) {
                        Slice(1201, Count), Slice(2201, Count)};
 }
 
-// Notes the first paint of the page.
+// Notes the first paint of the page and ends the wait for it.
 class TPaintWatch : public QObject {
 public:
     bool Painted = false;
+    QEventLoop Wait;
     bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint)
+        if (Event->type() == QEvent::Paint && !Painted) {
             Painted = true;
+            Wait.quit();
+        }
         return false;
     }
 };
@@ -114,12 +119,14 @@ int main(int argc, char** argv) {
     Page->installEventFilter(&Watch);
     Clock.restart();
     Tab.show();
-    for (int Turn = 0; !Watch.Painted && Turn < 1000; ++Turn)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Ten seconds only stop a page that never paints from hanging the bench.
+    QTimer::singleShot(10000, &Watch.Wait, &QEventLoop::quit);
+    if (!Watch.Painted)
+        Watch.Wait.exec();
     const double Shown = MsSince(Clock);
     Page->removeEventFilter(&Watch);
     if (!Watch.Painted) {
-        std::fprintf(stderr, "params_page_bench: %s: the page was never painted\n", Fixture);
+        std::fprintf(stderr, "params_page_bench: %s: the page was never painted in 10 s\n", Fixture);
         return 1;
     }
 

@@ -160,6 +160,8 @@ int main(int argc, char** argv) {
     // The first answer lays the screen out and shows it: reported on its own.
     const double first = times.front();
     times.erase(times.begin());
+    if (times.empty())
+        return Fail(QStringLiteral("too few answers"));
     std::printf("answers %zu\nfirst-ms %.3f\nupdate-median-ms %.3f\nupdate-max-ms %.3f\n", times.size(),
                 first, Median(times), *std::max_element(times.begin(), times.end()));
     const int idleSeconds = parser.value(idle).toInt();
