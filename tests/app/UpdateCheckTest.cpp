@@ -98,8 +98,14 @@ TEST_F(UpdateCheck, AsksThePageWithTheBrowserNameAndAnnouncesANewerVersion) {
     ASSERT_EQ(Server.Requests.size(), 1);
     const QByteArray request = Server.Requests[0];
     EXPECT_TRUE(request.startsWith("GET /provolt/Test.php HTTP/1.1\r\n")) << request.constData();
-    EXPECT_TRUE(request.contains(
-        "\r\nUser-Agent: Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0\r\n"))
+    // Header names are case-insensitive, and Qt 6.8 sends them in lower case where 6.4 did not.
+    QByteArray userAgent;
+    for (const QByteArray& line : request.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "user-agent")
+            userAgent = line.mid(colon + 1).trimmed();
+    }
+    EXPECT_EQ(userAgent, "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0")
         << request.constData();
 }
 
