@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSerialPort>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,7 @@ private:
     // Serial port events.
     void ComPort1RxChar();
     void ComPort1Error(QSerialPort::SerialPortError error);
+    void WatchForHangup();
 
     // What the connection reports.
     void ConnectionEnded();
@@ -133,6 +135,9 @@ private:
     QString FLoadingText;
 
     QSerialPort ComPort1;
+    // Qt 6.8's serial port no longer reports a line that hangs up (a pty whose other end closed, a USB
+    // adapter pulled), and with polling paused on the parameters tab nothing else would notice it.
+    QTimer FHangupWatch;
     std::unique_ptr<TSerialByteChannel> FChannel;
     TQtScheduler FScheduler;
     TShellConnection FConnection{FScheduler};
