@@ -86,9 +86,11 @@ TEST_P(ConnectionSequence, IdentifiesReadsParametersAndPolls) {
     // One at a time, each at least a quarter of a second after the answer before it (plus the 50 ms of
     // silence that ends it), on the simulator's clock to the millisecond it logs. A busy machine may
     // stretch a pause, never shorten it; the quarter second exactly is the core's, on its manual clock.
+    // The simulator stamps an answer's end after its write returns, so a busy machine can stamp it a
+    // scheduling slice late: 20 ms are left for that, far less than any pause the program could skip.
     for (std::size_t i = 1; i < 9; ++i) {
         ASSERT_GE(log[i - 1].answeredMs, 0) << "request " << i - 1 << " unanswered";
-        EXPECT_GE(static_cast<double>(log[i].ms), log[i - 1].answeredMs + 250 + 50 - 1)
+        EXPECT_GE(static_cast<double>(log[i].ms), log[i - 1].answeredMs + 250 + 50 - 20)
             << "between the answer " << i - 1 << " and request " << i;
     }
 
