@@ -1,5 +1,7 @@
 #include "Status.Panel.Gauges.h"
 
+#include "Status.Screen.h"
+
 #include "Controller.Models.h"
 #include "Status.Colors.h"
 #include "Status.FaultList.h"
@@ -402,15 +404,7 @@ TfraStatusPanelGauge::TfraStatusPanelGauge(QWidget* parent) : QFrame(parent) {
 
     // Below its smallest size the screen scrolls instead of holding the window larger than the screen,
     // as the status panels do: every button stays within reach on a small or scaled laptop screen.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    FScroller = new QScrollArea(this);
-    FScroller->setObjectName(QStringLiteral("scrlGauges"));
-    FScroller->setFrameShape(QFrame::NoFrame);
-    FScroller->setWidgetResizable(true);
-    FScroller->viewport()->setAutoFillBackground(false);
-    FScroller->setAutoFillBackground(false);
-    outer->addWidget(FScroller);
+    FScroller = AddScreenScroller(this, QStringLiteral("scrlGauges"));
 
     FContent = new QWidget;
     FContent->setObjectName(QStringLiteral("ScaledLayout1"));

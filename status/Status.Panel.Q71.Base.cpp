@@ -1,5 +1,7 @@
 #include "Status.Panel.Q71.Base.h"
 
+#include "Status.Screen.h"
+
 #include "Command.Button.h"
 #include "Status.Colors.h"
 #include "Status.FaultList.h"
@@ -37,15 +39,7 @@ TfraStatusPanelQ71Base::TfraStatusPanelQ71Base(const TStatusPanelDescriptor& Des
     palette.setColor(QPalette::Window, QColor::fromRgba(StatusColors::PanelBackgroundArgb));
     setPalette(palette);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    FScroller = new QScrollArea(this);
-    FScroller->setObjectName(QStringLiteral("scrlPanel"));
-    FScroller->setFrameShape(QFrame::NoFrame);
-    FScroller->setWidgetResizable(true);
-    FScroller->viewport()->setAutoFillBackground(false);
-    FScroller->setAutoFillBackground(false);
-    outer->addWidget(FScroller);
+    FScroller = AddScreenScroller(this, QStringLiteral("scrlPanel"));
 
     ScaledLayout1 = new QWidget;
     ScaledLayout1->setObjectName(QStringLiteral("ScaledLayout1"));

@@ -6,6 +6,8 @@
 #include "Status.Panels.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -104,4 +106,17 @@ TfraStatusPanelQ71Base* StatusPanelOf(const IStatusScreen* Screen) {
 TfraStatusPanelGauge* GaugeScreenOf(const IStatusScreen* Screen) {
     const auto* gauge = dynamic_cast<const TGaugeScreen*>(Screen);
     return gauge != nullptr ? gauge->Screen() : nullptr;
+}
+
+QScrollArea* AddScreenScroller(QWidget* Screen, const QString& Name) {
+    auto* outer = new QVBoxLayout(Screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new QScrollArea(Screen);
+    scroller->setObjectName(Name);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->viewport()->setAutoFillBackground(false);
+    scroller->setAutoFillBackground(false);
+    outer->addWidget(scroller);
+    return scroller;
 }
