@@ -114,19 +114,19 @@ TEST_F(LineFaults, AParameterCountNoReadCanCarryEndsTheSetupNamingIt) {
 }
 
 TEST_F(LineFaults, OneStatusBlockWithAnUnknownProductCodeDoesNotStopPolling) {
-    // The product code reads 77 for a moment, then 1 again.
-    const QString script = simulator.WriteScript("at 4000 ms set 19001=77\nat 4400 ms set 19001=1\n");
+    // The product code reads 77 in exactly one answer: the simulator puts 1 back as soon as it has
+    // answered a read with 77, however late the program's next poll comes.
+    const QString script = simulator.WriteScript("at 4000 ms set 19001=77\non read 19001=77 set 19001=1\n");
     ASSERT_FALSE(script.isEmpty());
     Connect(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script});
-    // Polling goes on past the moment: a few more status reads after the code is back.
+    // Polling goes on past that answer: a few more status reads after the code is back.
     ASSERT_TRUE(WaitUntil([&] { return simulator.ScriptLineRan(2); }));
     const std::size_t back = simulator.Requests().size();
-    ASSERT_TRUE(WaitUntil([&] { return simulator.Requests().size() >= back + 4; }));
-    const auto log = simulator.Requests();
-    const auto readsOf77 = std::count_if(log.begin(), log.end(), [&](const Request& r) {
-        return r.start == 19001 && r.ms >= simulator.ScriptLineMs(1) && r.ms < simulator.ScriptLineMs(2);
-    });
-    EXPECT_GE(readsOf77, 1) << "no status block was read while the code was 77";
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto log = simulator.Requests();
+        return std::count_if(log.begin() + static_cast<std::ptrdiff_t>(back), log.end(),
+                             [](const Request& r) { return r.start == 19001; }) >= 2;
+    }));
     EXPECT_TRUE(window->ConnectionState() == CS_GET_STATUS_SMALL ||
                 window->ConnectionState() == CS_GET_STATUS_COMPLETE);
     EXPECT_EQ(window->Connection().ControllerRegisters().Get_Product_Code(), 1);

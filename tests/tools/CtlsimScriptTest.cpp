@@ -34,9 +34,10 @@ TEST(CtlsimScript, ReadsEveryFormOfStep) {
                                  "at 500 setbits 19017=0x100\n"
                                  "on write 19108=5 after 1500 ms clearbits 19017=0x80\n"
                                  "on write 11111=80 set 19021=0\n"
+                                 "on read 19001=77 after 20 set 19001=1\n"
                                  "\n"
                                  "repeat every 30000 ms\n");
-    ASSERT_EQ(script.steps.size(), 4U);
+    ASSERT_EQ(script.steps.size(), 5U);
     EXPECT_EQ(script.repeatMs, 30000);
     const TScriptStep& first = script.steps[0];
     EXPECT_EQ(first.trigger, TScriptStep::At);
@@ -48,11 +49,16 @@ TEST(CtlsimScript, ReadsEveryFormOfStep) {
     EXPECT_EQ(script.steps[1].assignments.front().kind, TAssignment::SetBits);
     const TScriptStep& command = script.steps[2];
     EXPECT_EQ(command.trigger, TScriptStep::OnWrite);
-    EXPECT_EQ(command.writeReg, 19108);
-    EXPECT_EQ(command.writeValue, 5);
+    EXPECT_EQ(command.watchReg, 19108);
+    EXPECT_EQ(command.watchValue, 5);
     EXPECT_EQ(command.afterMs, 1500);
     EXPECT_EQ(command.assignments.front(), (TAssignment{TAssignment::ClearBits, 19017, 0x80}));
     EXPECT_EQ(script.steps[3].afterMs, 0);
+    const TScriptStep& seen = script.steps[4];
+    EXPECT_EQ(seen.trigger, TScriptStep::OnRead);
+    EXPECT_EQ(seen.watchReg, 19001);
+    EXPECT_EQ(seen.watchValue, 77);
+    EXPECT_EQ(seen.afterMs, 20);
 }
 
 struct TBadLine {
@@ -71,7 +77,8 @@ TEST_P(CtlsimScriptRefuses, NamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, CtlsimScriptRefuses,
     ::testing::Values(
-        TBadLine{"after 20 set 1=1", "a step starts with \"at\", \"on write\" or \"repeat every\""},
+        TBadLine{"after 20 set 1=1",
+                 "a step starts with \"at\", \"on write\", \"on read\" or \"repeat every\""},
         TBadLine{"at soon set 1=1", "expected a time in ms (0 to 86400000), found \"soon\""},
         TBadLine{"at -5 set 1=1", "expected a time in ms (0 to 86400000), found \"-5\""},
         TBadLine{"at 5 ms", "expected \"set\", \"setbits\" or \"clearbits\" at the end of the line"},
@@ -80,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"at 5 ms set 19017", "expected REGISTER=VALUE, found \"19017\""},
         TBadLine{"at 5 ms set 19017=0x1FFFF", "value 131071 does not fit 16 bits"},
         TBadLine{"at 5 ms set 30000=1", "register 30000 is beyond 21000"},
-        TBadLine{"on 19108=5 set 1=1", "expected \"write\", found \"19108=5\""},
+        TBadLine{"on 19108=5 set 1=1", "expected \"write\" or \"read\", found \"19108=5\""},
+        TBadLine{"on read 19001 set 1=1", "expected REGISTER=VALUE, found \"19001\""},
         TBadLine{"on write 19108=5 after set 1=1", "expected a time in ms (0 to 86400000), found \"set\""},
         TBadLine{"repeat every 0 ms", "the repeat period must be above 0 ms"},
         TBadLine{"repeat every 5 ms now", "unexpected words after the period"},
@@ -165,6 +173,22 @@ TEST(CtlsimScriptRunner, WritesFireTheirStepsEachTime) {
     EXPECT_EQ(Lines(runner.TakeDue(2499)), (std::vector<int>{2}));
     EXPECT_EQ(Lines(runner.TakeDue(2500)), (std::vector<int>{2}));
     EXPECT_EQ(runner.NextDueMs(), std::nullopt);
+}
+
+// A read and a write of the same value fire only the steps waiting for that kind of access.
+TEST(CtlsimScriptRunner, ReadsFireOnlyTheStepsWaitingForAReadOfThatValue) {
+    TScriptRunner runner(Parse("on read 19001=77 set 19001=1\n"
+                               "on write 19001=77 set 19002=1\n"
+                               "on read 19001=77 after 300 set 19003=1\n"));
+    runner.Start(0);
+    runner.OnRead(19001, 1, 100);
+    EXPECT_EQ(runner.NextDueMs(), std::nullopt);
+    runner.OnRead(19001, 77, 200);
+    EXPECT_EQ(Lines(runner.TakeDue(200)), (std::vector<int>{1}));
+    EXPECT_EQ(Lines(runner.TakeDue(499)), (std::vector<int>{}));
+    EXPECT_EQ(Lines(runner.TakeDue(500)), (std::vector<int>{3}));
+    runner.OnWrite(19001, 77, 600);
+    EXPECT_EQ(Lines(runner.TakeDue(600)), (std::vector<int>{2}));
 }
 
 } // namespace

@@ -38,8 +38,9 @@ public:
     bool Expect(const char* word) {
         if (Accept(word))
             return true;
-        return Fail(std::string("expected \"") + word + "\"" + Found());
+        return Missing(std::string("\"") + word + "\"");
     }
+    bool Missing(const std::string& expected) { return Fail("expected " + expected + Found()); }
     // A time in milliseconds, with an optional "ms" after it.
     bool Milliseconds(std::int64_t& target) {
         const auto value = AtEnd() ? std::nullopt : ParseNumber(FTokens[FNext]);
@@ -81,7 +82,7 @@ public:
         else if (Accept("clearbits"))
             kind = TAssignment::ClearBits;
         else
-            return Fail("expected \"set\", \"setbits\" or \"clearbits\"" + Found());
+            return Missing("\"set\", \"setbits\" or \"clearbits\"");
         do {
             TAssignment assignment{kind, 0, 0};
             if (!Pair(assignment.reg, assignment.value))
@@ -142,13 +143,17 @@ std::optional<TScript> ParseScript(const std::string& text, const std::string& o
             step.trigger = TScriptStep::At;
             ok = parser.Milliseconds(step.atMs) && parser.Action(step.assignments);
         } else if (parser.Accept("on")) {
-            step.trigger = TScriptStep::OnWrite;
-            ok = parser.Expect("write") && parser.Pair(step.writeReg, step.writeValue);
+            if (parser.Accept("write"))
+                step.trigger = TScriptStep::OnWrite;
+            else if (parser.Accept("read"))
+                step.trigger = TScriptStep::OnRead;
+            ok = step.trigger != TScriptStep::At ? parser.Pair(step.watchReg, step.watchValue)
+                                                 : parser.Missing("\"write\" or \"read\"");
             if (ok && parser.Accept("after"))
                 ok = parser.Milliseconds(step.afterMs);
             ok = ok && parser.Action(step.assignments);
         } else {
-            parser.Fail("a step starts with \"at\", \"on write\" or \"repeat every\"");
+            parser.Fail("a step starts with \"at\", \"on write\", \"on read\" or \"repeat every\"");
         }
         if (!ok) {
             error = origin + ":" + std::to_string(lineNumber) + ": " + why;
@@ -231,8 +236,17 @@ void TScriptRunner::Start(std::int64_t nowMs) {
 }
 
 void TScriptRunner::OnWrite(std::uint16_t reg, std::uint16_t value, std::int64_t nowMs) {
+    Fire(TScriptStep::OnWrite, reg, value, nowMs);
+}
+
+void TScriptRunner::OnRead(std::uint16_t reg, std::uint16_t value, std::int64_t nowMs) {
+    Fire(TScriptStep::OnRead, reg, value, nowMs);
+}
+
+void TScriptRunner::Fire(TScriptStep::TTrigger trigger, std::uint16_t reg, std::uint16_t value,
+                         std::int64_t nowMs) {
     for (const TScriptStep& step : FScript.steps)
-        if (step.trigger == TScriptStep::OnWrite && step.writeReg == reg && step.writeValue == value)
+        if (step.trigger == trigger && step.watchReg == reg && step.watchValue == value)
             FPending.push_back({nowMs + step.afterMs, FOrder++, &step});
 }
 

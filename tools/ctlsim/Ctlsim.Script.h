@@ -14,6 +14,8 @@ namespace ctlsim {
 //   at T [ms] ACTION                              T ms after the first request the simulator receives
 //   on write REG=VALUE [after D [ms]] ACTION      whenever a write (function 6 or 16) stores VALUE in
 //                                                 REG, at once or D ms later
+//   on read REG=VALUE [after D [ms]] ACTION       whenever a read (function 3) answers VALUE for REG, once
+//                                                 that answer is built or D ms later
 //   repeat every P [ms]                           the "at" steps run again every P ms (P above every T)
 //
 // ACTION is "set REG=VALUE ...", "setbits REG=MASK ..." (those bits on) or "clearbits REG=MASK ..."
@@ -29,12 +31,12 @@ struct TAssignment {
 };
 
 struct TScriptStep {
-    enum TTrigger : std::uint8_t { At, OnWrite };
+    enum TTrigger : std::uint8_t { At, OnWrite, OnRead };
     TTrigger trigger = At;
     std::int64_t atMs = 0;      // At: time from the first request
-    std::uint16_t writeReg = 0; // OnWrite: the register and the value that fire the step
-    std::uint16_t writeValue = 0;
-    std::int64_t afterMs = 0; // OnWrite: delay after the write
+    std::uint16_t watchReg = 0; // OnWrite, OnRead: the register and the value that fire the step
+    std::uint16_t watchValue = 0;
+    std::int64_t afterMs = 0; // OnWrite, OnRead: delay after the write or the read
     std::vector<TAssignment> assignments;
     int line = 0;
 };
@@ -65,6 +67,8 @@ public:
     void Start(std::int64_t nowMs);
     // A write stored `value` in `reg`: queues the steps it fires.
     void OnWrite(std::uint16_t reg, std::uint16_t value, std::int64_t nowMs);
+    // A read answered `value` for `reg`: queues the steps it fires.
+    void OnRead(std::uint16_t reg, std::uint16_t value, std::int64_t nowMs);
     // The steps due at nowMs, oldest first, each once; their assignments are to be applied in order.
     std::vector<const TScriptStep*> TakeDue(std::int64_t nowMs);
     // When the next step falls due; nothing when no step is left.
@@ -77,13 +81,14 @@ private:
         const TScriptStep* step;
     };
     std::optional<std::int64_t> NextTimedMs() const;
+    void Fire(TScriptStep::TTrigger trigger, std::uint16_t reg, std::uint16_t value, std::int64_t nowMs);
 
     TScript FScript;
     std::vector<const TScriptStep*> FTimed; // "at" steps by time, then by line
     bool FStarted = false;
     std::size_t FNextTimed = 0;
     std::int64_t FCycleStartMs = 0;
-    std::vector<TPending> FPending; // fired "on write" steps
+    std::vector<TPending> FPending; // fired "on write" and "on read" steps
     std::uint64_t FOrder = 0;
 };
 

@@ -167,7 +167,7 @@ void TServer::Handle(const std::uint8_t* query, int length) {
         SleepMs(FSettings.faults.latencyMs);
     std::vector<std::uint8_t> answer = BuildAnswer(query, length, choice.exception);
     if (!answer.empty() && !choice.exception)
-        NoteWrites(query, length, ElapsedNs() / 1'000'000);
+        NoteAccess(query, length, ElapsedNs() / 1'000'000);
     if (choice.corruptWrite) {
         std::uint16_t& word = FMapping->tab_registers[*FSettings.faults.corruptWrite];
         word ^= 0x0001;
@@ -198,8 +198,9 @@ std::vector<std::uint8_t> TServer::BuildAnswer(const std::uint8_t* query, int le
     return answer;
 }
 
-// Tells the script what a write stored, so that steps waiting for a command fire.
-void TServer::NoteWrites(const std::uint8_t* query, int length, std::int64_t nowMs) {
+// Tells the script what a write stored or a read answered, so that steps waiting for a command or for
+// the program to have seen a value fire.
+void TServer::NoteAccess(const std::uint8_t* query, int length, std::int64_t nowMs) {
     if (!FScript || length < 8)
         return;
     const std::uint8_t function = query[1];
@@ -207,10 +208,16 @@ void TServer::NoteWrites(const std::uint8_t* query, int length, std::int64_t now
     std::uint16_t count = 0;
     if (function == 6)
         count = 1;
-    else if (function == 16)
+    else if (function == 3 || function == 16)
         count = WordAt(query + 4);
-    for (std::uint32_t reg = start; reg < std::uint32_t{start} + count && reg < FSettings.image.size(); ++reg)
-        FScript->OnWrite(static_cast<std::uint16_t>(reg), FMapping->tab_registers[reg], nowMs);
+    for (std::uint32_t reg = start; reg < std::uint32_t{start} + count && reg < FSettings.image.size();
+         ++reg) {
+        const auto address = static_cast<std::uint16_t>(reg);
+        if (function == 3)
+            FScript->OnRead(address, FMapping->tab_registers[reg], nowMs);
+        else
+            FScript->OnWrite(address, FMapping->tab_registers[reg], nowMs);
+    }
     RunScript(nowMs);
 }
 

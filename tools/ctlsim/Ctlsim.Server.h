@@ -47,7 +47,7 @@ private:
     std::vector<std::uint8_t> BuildAnswer(const std::uint8_t* query, int length, bool exception);
     void Log(std::int64_t elapsedNs, const TRequest& request, const std::string& tags);
     void LogAnswer(std::int64_t elapsedNs, std::size_t bytes);
-    void NoteWrites(const std::uint8_t* query, int length, std::int64_t nowMs);
+    void NoteAccess(const std::uint8_t* query, int length, std::int64_t nowMs);
     void RunScript(std::int64_t nowMs);
     std::string LogTime(std::int64_t elapsedNs) const;
     std::size_t Write(const std::vector<std::uint8_t>& bytes, bool paced);

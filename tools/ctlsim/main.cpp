@@ -33,6 +33,10 @@ SIGTERM or SIGINT ends it.
                            on write REG=VALUE [after D [ms]] ACTION
                                                              whenever a write (function 6 or 16)
                                                              stores VALUE in REG, at once or D ms later
+                           on read REG=VALUE [after D [ms]] ACTION
+                                                             whenever a read (function 3) answers
+                                                             VALUE for REG, as soon as the answer is
+                                                             built (it still carries VALUE) or D ms later
                            repeat every P [ms]               the "at" steps again every P ms
                          ACTION: "set REG=VALUE ...", "setbits REG=MASK ..." or "clearbits REG=MASK
                          ...". Registers are addresses as requested (19017 is the LED word); numbers
