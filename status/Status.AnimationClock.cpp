@@ -3,7 +3,10 @@
 TAnimationClock::TAnimationClock(QObject* Parent) : QAnimationDriver(Parent) {
     FTick.setTimerType(Qt::CoarseTimer);
     FTick.setInterval(FrameIntervalMs);
-    connect(&FTick, &QTimer::timeout, this, [this] { advance(); });
+    connect(&FTick, &QTimer::timeout, this, [this] {
+        advance();
+        emit Ticked();
+    });
     FClock.start();
 }
 
@@ -21,13 +24,19 @@ void TAnimationClock::stop() {
     QAnimationDriver::stop();
 }
 
+namespace {
+TAnimationClock* InstalledClock = nullptr;
+} // namespace
+
+TAnimationClock* TAnimationClock::Installed() {
+    return InstalledClock;
+}
+
 void UseAnimationClock() {
     // Never freed: freeing it would hand the animations back to Qt's own timer while the application is
     // being taken down.
-    static TAnimationClock* clock = [] {
-        auto* installed = new TAnimationClock;
-        installed->install();
-        return installed;
-    }();
-    (void)clock;
+    if (InstalledClock != nullptr)
+        return;
+    InstalledClock = new TAnimationClock;
+    InstalledClock->install();
 }

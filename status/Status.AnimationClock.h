@@ -16,6 +16,14 @@ public:
     explicit TAnimationClock(QObject* Parent = nullptr);
     qint64 elapsed() const override;
 
+    // The clock UseAnimationClock installed, or none (tests that do not install it).
+    static TAnimationClock* Installed();
+
+signals:
+    // After each step of the animations: a picture that paces itself can draw its frame in the same
+    // repaint while the clock runs.
+    void Ticked();
+
 protected:
     void start() override;
     void stop() override;

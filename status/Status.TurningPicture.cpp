@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -41,29 +40,52 @@ std::int64_t MonotonicMs() {
 }
 } // namespace
 
-TfraTurningPicture::TfraTurningPicture(QWidget* Parent)
-    : QWidget(Parent), FFrames(new QVariantAnimation(this)), FClock(MonotonicMs) {
+TfraTurningPicture::TfraTurningPicture(QWidget* Parent) : QWidget(Parent), FClock(MonotonicMs) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The animation only keeps the pace; the angle is a function of the clock.
-    FFrames->setStartValue(0.0);
-    FFrames->setEndValue(1.0);
-    FFrames->setDuration(1000);
-    FFrames->setLoopCount(-1);
-    connect(FFrames, &QVariantAnimation::valueChanged, this, [this] { Step(); });
+    // The timers only keep the pace; the angle is a function of the clock.
     FFrameIntervalMs = TurningFrameIntervalMs(FPeriodMs);
+    FFrames.setInterval(FFrameIntervalMs);
+    connect(&FFrames, &QTimer::timeout, this, [this] { DrawFrame(); });
+    if (TAnimationClock* animations = TAnimationClock::Installed()) {
+        connect(animations, &QAnimationDriver::started, this, [this] { Pace(); });
+        connect(animations, &QAnimationDriver::stopped, this, [this] { Pace(); });
+        connect(animations, &TAnimationClock::Ticked, this, [this] { Tick(); });
+    }
     FStartMs = Now();
 }
 
 bool TfraTurningPicture::IsTurning() const {
-    return FFrames->state() == QAbstractAnimation::Running;
+    return FTurning;
 }
 
-// The frame is drawn on the last step of the program's animation clock before its interval would be
-// passed, so it never turns further between two frames than its interval allows and falls into the
-// repaint of the other animations.
-void TfraTurningPicture::Step() {
+// Alone, the picture wakes the program only at its own frame interval. While other animations run, the
+// program wakes every 50 ms for them anyway, so the picture draws on their steps and its frames fall
+// into their repaints instead of adding repaints of their own.
+bool TfraTurningPicture::OnAnimationClock() const {
+    const TAnimationClock* animations = TAnimationClock::Installed();
+    return animations != nullptr && animations->isRunning();
+}
+
+void TfraTurningPicture::Pace() {
+    if (FTurning && !OnAnimationClock()) {
+        if (!FFrames.isActive())
+            FFrames.start();
+    } else {
+        FFrames.stop();
+    }
+}
+
+// On the animation clock the frame is drawn on the last step before its interval would be passed, so it
+// never turns further between two frames than its interval allows.
+void TfraTurningPicture::Tick() {
+    if (!FTurning || FFrames.isActive())
+        return;
     if (FLastFrame.isValid() && FLastFrame.elapsed() + TAnimationClock::FrameIntervalMs < FFrameIntervalMs)
         return;
+    DrawFrame();
+}
+
+void TfraTurningPicture::DrawFrame() {
     FLastFrame.start();
     update();
 }
@@ -116,6 +138,7 @@ void TfraTurningPicture::SetTurnPeriodMs(int PeriodMs) {
     Rebase();
     FPeriodMs = PeriodMs;
     FFrameIntervalMs = TurningFrameIntervalMs(PeriodMs);
+    FFrames.setInterval(FFrameIntervalMs);
 }
 
 QSize TfraTurningPicture::sizeHint() const {
@@ -127,14 +150,16 @@ void TfraTurningPicture::showEvent(QShowEvent*) {
         return;
     FStartMs = Now();
     FLastFrame.invalidate();
-    FFrames->start();
+    FTurning = true;
+    Pace();
 }
 
 void TfraTurningPicture::hideEvent(QHideEvent*) {
     if (!IsTurning())
         return;
     Rebase();
-    FFrames->stop();
+    FTurning = false;
+    Pace();
 }
 
 // The frame is drawn on a transparent image as it would be drawn on the widget, so copying it onto the

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class QPainter;
-class QVariantAnimation;
 
 // The angle, in degrees from 0 to below 360, of a picture that was at StartAngle when its clock read
 // StartMs and turns once every PeriodMs.
@@ -40,6 +40,8 @@ public:
     double Angle() const;
     bool IsTurning() const;
     int FrameIntervalMs() const { return FFrameIntervalMs; }
+    // Turning on a timer of its own, not on the steps of other animations.
+    bool PacesItself() const { return FFrames.isActive(); }
     // The clock in milliseconds; tests give one they drive.
     void SetClock(std::function<std::int64_t()> Clock);
     // What lies under the picture, painted by the picture itself (in its own coordinates) before each
@@ -60,12 +62,16 @@ private:
     std::int64_t Now() const { return FClock(); }
     void Rebase();
 
-    void Step();
+    bool OnAnimationClock() const;
+    void Pace();
+    void Tick();
+    void DrawFrame();
     const QImage& Frame(int Index, qreal Ratio);
 
     TPicture FPicture;
-    // Steps with the program's other animations, so that their frames fall into one repaint.
-    QVariantAnimation* FFrames;
+    bool FTurning = false;
+    // Its own pace while no other animation runs; see Pace.
+    QTimer FFrames;
     QElapsedTimer FLastFrame;
     int FFrameIntervalMs = 0;
     std::function<std::int64_t()> FClock;

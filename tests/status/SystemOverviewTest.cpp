@@ -3,6 +3,7 @@
 #include "Command.Button.Double.Base.h"
 #include "Command.Button.h"
 #include "Frame.Genset.Led.h"
+#include "Status.AnimationClock.h"
 #include "Status.Measure.Display.h"
 #include "Status.Measure.ThreeValues.h"
 #include "Status.Panel.SystemOverview.h"
@@ -12,6 +13,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -652,6 +655,38 @@ TEST(TurningPicture, ANewPeriodGoesOnFromTheAngleReachedAndTheSamePeriodChangesN
     gear.show();
     now = 5750;
     EXPECT_DOUBLE_EQ(gear.Angle(), 0.0);
+}
+
+// Alone, the gear wakes the program at its own frame interval; while another animation runs on the
+// program's animation clock, it draws on that clock's steps, so its frames share their repaints. (The clock
+// stays installed for the rest of this test's process, which CTest gives it alone.)
+TEST(TurningPicture, TurnsOnItsOwnTimerUnlessOtherAnimationsRun) {
+    UseAnimationClock();
+    TAnimationClock* clock = TAnimationClock::Installed();
+    ASSERT_NE(clock, nullptr);
+    TfraTurningPicture gear;
+    gear.resize(34, 34);
+    gear.show();
+    ASSERT_TRUE(gear.IsTurning());
+    EXPECT_TRUE(gear.PacesItself());
+    EXPECT_FALSE(clock->isRunning());
+
+    QVariantAnimation other;
+    other.setStartValue(0.0);
+    other.setEndValue(1.0);
+    other.setDuration(1000);
+    other.setLoopCount(-1);
+    other.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock->isRunning(); }));
+    EXPECT_FALSE(gear.PacesItself());
+    EXPECT_TRUE(gear.IsTurning());
+
+    other.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clock->isRunning(); }));
+    EXPECT_TRUE(gear.PacesItself());
+    gear.hide();
+    EXPECT_FALSE(gear.PacesItself());
+    EXPECT_FALSE(gear.IsTurning());
 }
 
 TEST(TurningPicture, AFrameIsTheAngleToTheNearestDegreeWithinOneTurnOfTheSymmetry) {
