@@ -16,6 +16,7 @@
 #include <vector>
 
 class QMenu;
+class QScrollArea;
 class QWidget;
 class TfraStatusPanelGauge;
 class TfraStatusPanelQ71Base;
@@ -67,9 +68,6 @@ std::unique_ptr<IStatusScreen> CreateStatusScreen(const TController_Version& Ver
 // The widgets behind a screen, for whoever looks inside them; none when the screen is the other kind.
 TfraStatusPanelQ71Base* StatusPanelOf(const IStatusScreen* Screen);
 TfraStatusPanelGauge* GaugeScreenOf(const IStatusScreen* Screen);
-
-class QScrollArea;
-class QWidget;
 
 // Fills Screen with a frameless scroll area over its own background, so below its smallest size a
 // screen scrolls instead of holding the window larger than the screen.

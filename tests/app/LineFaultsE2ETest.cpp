@@ -14,8 +14,8 @@ using Request = SimulatorHarness::Request;
 struct LineFaults : ShellE2EFixture {
     TfraControllerPlain* page = nullptr;
 
-    // Connects with a page of 20 plain editors and waits until the window polls.
-    void Connect(const QString& fixture, const QStringList& options = {}) {
+    // Starts the simulator and has a window connect to it, with a page of 20 plain editors.
+    void StartConnecting(const QString& fixture, const QStringList& options) {
         ASSERT_TRUE(simulator.Start(fixture, options)) << simulator.ErrorText().toStdString();
         window = std::make_unique<TformMain>();
         window->SerialSettings().Port = simulator.ProgramPort();
@@ -26,8 +26,17 @@ struct LineFaults : ShellE2EFixture {
         };
         window->show();
         window->actConnectExecute();
+    }
+    // Connects and waits until the window polls.
+    void Connect(const QString& fixture, const QStringList& options = {}) {
+        ASSERT_NO_FATAL_FAILURE(StartConnecting(fixture, options));
         ASSERT_TRUE(WaitUntil([&] { return window->StatusPanel() != nullptr; }));
         ASSERT_NE(page, nullptr);
+    }
+    // Connects to a controller whose setup ends the connection, and waits for the message that says so.
+    void ConnectUntilAMessage(const QString& fixture, const QStringList& options) {
+        ASSERT_NO_FATAL_FAILURE(StartConnecting(fixture, options));
+        ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
     }
     std::vector<Request> Requests(int function, int start) const {
         std::vector<Request> found;
@@ -72,14 +81,8 @@ TEST_F(LineFaults, ALateAnswerIsDroppedAndNoBlockShifts) {
 }
 
 TEST_F(LineFaults, RefusedIdentificationReadsEndTheConnectionNamingTheAddress) {
-    ASSERT_TRUE(simulator.Start(QStringLiteral("q71jax.txt"),
-                                {QStringLiteral("--exception"), QStringLiteral("f3@20401")}))
-        << simulator.ErrorText().toStdString();
-    window = std::make_unique<TformMain>();
-    window->SerialSettings().Port = simulator.ProgramPort();
-    window->show();
-    window->actConnectExecute();
-    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(ConnectUntilAMessage(
+        QStringLiteral("q71jax.txt"), {QStringLiteral("--exception"), QStringLiteral("f3@20401")}));
     EXPECT_EQ(Texts(),
               std::vector<QString>{QStringLiteral("O controlador recusou a leitura do registrador 20401 "
                                                   "(endereço de dados inválido). A conexão foi fechada.")});
@@ -93,13 +96,8 @@ TEST_F(LineFaults, RefusedIdentificationReadsEndTheConnectionNamingTheAddress) {
 TEST_F(LineFaults, AParameterCountNoReadCanCarryEndsTheSetupNamingIt) {
     const QString script = simulator.WriteScript("at 0 ms set 19025=53760\n");
     ASSERT_FALSE(script.isEmpty());
-    ASSERT_TRUE(simulator.Start(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script}))
-        << simulator.ErrorText().toStdString();
-    window = std::make_unique<TformMain>();
-    window->SerialSettings().Port = simulator.ProgramPort();
-    window->show();
-    window->actConnectExecute();
-    ASSERT_TRUE(WaitUntil([&] { return !messages.Messages.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        ConnectUntilAMessage(QStringLiteral("q71jax.txt"), {QStringLiteral("--script"), script}));
     EXPECT_EQ(Texts(),
               std::vector<QString>{QStringLiteral("O controlador informou um número de parâmetros "
                                                   "inválido: 53760 (o válido é de 1 a 125). A conexão "

@@ -28,6 +28,9 @@ struct Event {
     TRegisterMap registers;
 };
 
+// A read of 30 registers is answered in 65 bytes.
+constexpr std::size_t AnswerOf30 = 5 + 2 * 30;
+
 class ClientE2E : public ::testing::Test {
 protected:
     SimulatorHarness sim;
@@ -156,6 +159,16 @@ protected:
             return {};
         return {image.begin() + static_cast<std::ptrdiff_t>(start),
                 image.begin() + static_cast<std::ptrdiff_t>(start + count)};
+    }
+
+    // On the test's clock: a read of the 30 status registers, answered whole, comes back as they are: the
+    // line works again after a fault.
+    void ReadTheStatusWhole() {
+        const std::size_t before = events.size();
+        client->ReadHoldingRegister(19001, 30);
+        AnswerArrives(AnswerOf30);
+        ASSERT_EQ(events.size(), before + 1);
+        ExpectRegisters(events.back(), 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
     }
 
     std::size_t NoAnswers() const {
@@ -326,9 +339,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExceptionCase{"MultipleWrite", 16, 6, "exception16", "Server is busy"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// A read of 30 registers is answered in 65 bytes.
-constexpr std::size_t AnswerOf30 = 5 + 2 * 30;
-
 TEST_F(ClientE2E, SilenceGivesOneNoAnswerAfterTheLimit) {
     ConnectOnTestClock({"--silent", "#1"});
     client->ReadHoldingRegister(19001, 30);
@@ -339,10 +349,7 @@ TEST_F(ClientE2E, SilenceGivesOneNoAnswerAfterTheLimit) {
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(events[0].kind, "no answer");
 
-    client->ReadHoldingRegister(19001, 30);
-    AnswerArrives(AnswerOf30);
-    ASSERT_EQ(events.size(), 2U);
-    ExpectRegisters(events[1], 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
+    ASSERT_NO_FATAL_FAILURE(ReadTheStatusWhole());
     AdvanceTo(2000);
     EXPECT_EQ(NoAnswers(), 1U);
     const auto log = sim.Requests();
@@ -374,10 +381,7 @@ TEST_P(DamagedAnswerE2E, IsANoAnswerAtOnce) {
     AdvanceTo(2000);
     EXPECT_EQ(events.size(), 1U);
 
-    client->ReadHoldingRegister(19001, 30);
-    AnswerArrives(AnswerOf30);
-    ASSERT_EQ(events.size(), 2U);
-    ExpectRegisters(events[1], 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
+    ASSERT_NO_FATAL_FAILURE(ReadTheStatusWhole());
     EXPECT_EQ(NoAnswers(), 1U);
 }
 
@@ -404,10 +408,7 @@ TEST_F(ClientE2E, AFragmentThenSilenceIsANoAnswerAndSpoilsTheNextFrame) {
     EXPECT_EQ(events[1].kind, "no answer");
     EXPECT_LT(events[1].ms, 1000);
 
-    client->ReadHoldingRegister(19001, 30);
-    AnswerArrives(AnswerOf30);
-    ASSERT_EQ(events.size(), 3U);
-    ExpectRegisters(events[2], 19001, Slice(SimulatorHarness::FixtureImage("q71jax.txt"), 19001, 30));
+    ASSERT_NO_FATAL_FAILURE(ReadTheStatusWhole());
     EXPECT_EQ(NoAnswers(), 2U);
 }
 

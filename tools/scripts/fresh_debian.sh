@@ -153,7 +153,7 @@ INNER
 
 start=$SECONDS
 status=0
-FRESH_DEBIAN_SECONDS=${FRESH_DEBIAN_SECONDS:-10} unshare --mount --pid --fork --kill-child --propagation private \
+unshare --mount --pid --fork --kill-child --propagation private \
   --mount-proc bash "$root/inner.sh" "$root" "$suite" "$mirror" "$security" "$@" &
 inner=$!
 wait "$inner" || status=$?
