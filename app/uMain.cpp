@@ -1,5 +1,6 @@
 #include "uMain.h"
 
+#include "App.LineWatch.h"
 #include "App.Messages.h"
 #include "App.SerialByteChannel.h"
 #include "App.Settings.h"
@@ -34,8 +35,6 @@
 #include <array>
 #include <cmath>
 
-#include <poll.h>
-
 TformMain::TformMain(QWidget* parent)
     : QMainWindow(parent), ParamsPageFactory(CreateParamsPage),
       FChannel(std::make_unique<TSerialByteChannel>(ComPort1)) {
@@ -47,8 +46,7 @@ TformMain::TformMain(QWidget* parent)
 
     connect(&ComPort1, &QSerialPort::readyRead, this, &TformMain::ComPort1RxChar);
     connect(&ComPort1, &QSerialPort::errorOccurred, this, &TformMain::ComPort1Error);
-    FHangupWatch.setInterval(500);
-    connect(&FHangupWatch, &QTimer::timeout, this, &TformMain::WatchForHangup);
+    connect(&FLineWatch, &TLineWatch::HungUp, this, [this] { ComPort1Error(QSerialPort::ResourceError); });
 
     BuildWindow();
     BindConnection();
@@ -307,7 +305,7 @@ void TformMain::actConnectExecute() {
     ComPort1.setDataTerminalReady(false);
     ComPort1.setRequestToSend(false);
     ComPort1.clear();
-    FHangupWatch.start();
+    FLineWatch.Start(ComPort1.handle());
     UpdateActions();
     FConnection.Connect(*FChannel);
 }
@@ -328,7 +326,7 @@ void TformMain::ConnectionEnded() {
     TabControlOnline->setCurrentWidget(TabItemStatus);
     TabControlOnline->blockSignals(false);
     FConnection.SetPollingPaused(false);
-    FHangupWatch.stop();
+    FLineWatch.Stop();
     if (ComPort1.isOpen())
         ComPort1.close();
     FStatusTab = nullptr;
@@ -371,14 +369,6 @@ void TformMain::ComPort1RxChar() {
         FConnection.BytesReceived(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(buffer.data()), static_cast<std::size_t>(count)));
     }
-}
-
-void TformMain::WatchForHangup() {
-    if (!ComPort1.isOpen())
-        return;
-    pollfd line{static_cast<int>(ComPort1.handle()), 0, 0};
-    if (::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-        ComPort1Error(QSerialPort::ResourceError);
 }
 
 void TformMain::ComPort1Error(QSerialPort::SerialPortError error) {

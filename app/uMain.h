@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.Connection.h"
+#include "App.LineWatch.h"
 #include "App.Scheduler.h"
 #include "App.Settings.h"
 #include "Controller.Version.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QSerialPort>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +48,8 @@ public:
     TConnectionState ConnectionState() const { return FConnection.ConnectionState(); }
     TShellConnection& Connection() { return FConnection; }
     QSerialPort& SerialPort() { return ComPort1; }
+    // Looks at the open port's line for a hang-up that the port itself may not report.
+    TLineWatch& LineWatch() { return FLineWatch; }
     TfraParamsController* ParamsPage() const { return FFrameParamsController; }
     // The status screen of this connection (none before the first status answer after setup), and the
     // widget behind it: the model's panel or the gauge screen.
@@ -85,7 +87,6 @@ private:
     // Serial port events.
     void ComPort1RxChar();
     void ComPort1Error(QSerialPort::SerialPortError error);
-    void WatchForHangup();
 
     // What the connection reports.
     void ConnectionEnded();
@@ -135,9 +136,7 @@ private:
     QString FLoadingText;
 
     QSerialPort ComPort1;
-    // Qt 6.8's serial port no longer reports a line that hangs up (a pty whose other end closed, a USB
-    // adapter pulled), and with polling paused on the parameters tab nothing else would notice it.
-    QTimer FHangupWatch;
+    TLineWatch FLineWatch;
     std::unique_ptr<TSerialByteChannel> FChannel;
     TQtScheduler FScheduler;
     TShellConnection FConnection{FScheduler};
