@@ -10,6 +10,7 @@
 #include "Frame.Params.Controller.Base.h"
 #include "Params.Pages.h"
 #include "Provolt.Controller.Registers.h"
+#include "Status.Picture.h"
 #include "Status.Screen.h"
 #include "Telvaro.Resources.h"
 #include "ufrmConfig.h"
@@ -34,6 +35,23 @@
 
 #include <array>
 #include <cmath>
+
+namespace {
+
+// The tool bar's pictures are drawn by our own SVG rendering, as every other picture of the program is:
+// an icon read from an SVG file needs Qt's SVG icon plugin, which not every system installs, and the
+// buttons would then show only their words. The disabled form comes from the style, as before.
+QIcon ToolIcon(const char* Path, int Side) {
+    const TPicture picture = TPicture::FromSvg(QString::fromLatin1(Path));
+    QIcon icon;
+    for (const int side : {Side, 2 * Side})
+        icon.addPixmap(QPixmap::fromImage(picture.ToImage(QSize(side, side))));
+    return icon;
+}
+
+constexpr int ToolIconSide = 32;
+
+} // namespace
 
 TformMain::TformMain(QWidget* parent)
     : QMainWindow(parent), ParamsPageFactory(CreateParamsPage),
@@ -68,9 +86,9 @@ void TformMain::BuildWindow() {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(32, 32));
-    auto makeAction = [this](const char* name, const QString& text, const QString& icon) {
-        auto* action = new QAction(QIcon(icon), text, this);
+    ToolBar1->setIconSize(QSize(ToolIconSide, ToolIconSide));
+    auto makeAction = [this](const char* name, const QString& text, const char* icon) {
+        auto* action = new QAction(ToolIcon(icon, ToolIconSide), text, this);
         action->setObjectName(QString::fromLatin1(name));
         action->setToolTip(text);
         ToolBar1->addAction(action);
@@ -80,12 +98,10 @@ void TformMain::BuildWindow() {
         }
         return action;
     };
-    actConnect = makeAction("actConnect", QStringLiteral("Conectar"),
-                            QString::fromLatin1(TelvaroPictures::ToolConnect));
-    actConfig = makeAction("actConfig", QStringLiteral("Configurações"),
-                           QString::fromLatin1(TelvaroPictures::ToolSettings));
-    actDisconnect = makeAction("actDisconnect", QStringLiteral("Desconectar"),
-                               QString::fromLatin1(TelvaroPictures::ToolDisconnect));
+    actConnect = makeAction("actConnect", QStringLiteral("Conectar"), TelvaroPictures::ToolConnect);
+    actConfig = makeAction("actConfig", QStringLiteral("Configurações"), TelvaroPictures::ToolSettings);
+    actDisconnect =
+        makeAction("actDisconnect", QStringLiteral("Desconectar"), TelvaroPictures::ToolDisconnect);
     connect(actConnect, &QAction::triggered, this, &TformMain::actConnectExecute);
     connect(actConfig, &QAction::triggered, this, &TformMain::actConfigExecute);
     connect(actDisconnect, &QAction::triggered, this, &TformMain::actDisconnectExecute);
