@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +86,33 @@ TEST(Pulse, PictureStandsAtItsOwnSizeWhenThePulseStops) {
     EXPECT_EQ(picture.Margin(), 0);
     picture.resize(80, 80);
     EXPECT_FALSE(picture.grab().isNull());
+}
+
+// Over whole periods and past them, the picture's margin on its pulse's own clock (the time of the
+// animation that runs it) follows the designed triangle: largest at the start of each period, smallest
+// half a period later, linear between; and each loop of that animation is one whole pulse, out and back.
+// For the shape a picture starts with and for one it is given.
+TEST(Pulse, ThePictureFollowsTheTriangleOverWholePeriods) {
+    struct TCase {
+        double Amplitude;
+        double HalfPeriodMs;
+        bool Given;
+    };
+    for (const TCase& c : {TCase{3, 300, false}, TCase{5, 187.5, true}}) {
+        TfraPulsingPicture picture;
+        if (c.Given)
+            picture.SetPulseShape(c.Amplitude, c.HalfPeriodMs);
+        picture.SetPulsing(true);
+        const double period = 2 * c.HalfPeriodMs;
+        for (int ms = 0; ms <= 2.25 * period; ms += 25) {
+            picture.PulseAnimation()->setCurrentTime(ms);
+            const double phase = std::fmod(ms, period) / period;
+            EXPECT_NEAR(picture.Margin(), c.Amplitude * (1 - 4 * std::fabs(phase - 0.5)), 1e-9)
+                << "half period " << c.HalfPeriodMs << ", " << ms << " ms";
+            EXPECT_EQ(picture.PulseAnimation()->currentLoop(), static_cast<int>(ms / period))
+                << "half period " << c.HalfPeriodMs << ", " << ms << " ms";
+        }
+    }
 }
 
 TEST(Pulse, AFrameIsTheMarginToTheNearestHalfPixel) {

@@ -4,10 +4,15 @@
 #include "Status.Panel.Q71.Base.h"
 #include "Status.Screen.h"
 
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -67,6 +72,46 @@ TEST(StatusScreen, TheGaugeScreenTakesOnlyStatusAnswers) {
     EXPECT_EQ(gauge->UpdateCount(), 0);
     screen->StatusAnswer(std::vector<std::uint16_t>(60, 0), record, version, installation);
     EXPECT_EQ(gauge->UpdateCount(), 1);
+}
+
+// In a tab smaller than its smallest size, a screen shows the scroll bar of each way it does not fit,
+// so the user sees that more lies beyond; in a tab large enough, it shows none. For the panel and for the
+// gauge screen, which build their scroll area alike.
+TEST(StatusScreen, BelowItsSmallestSizeAScreenShowsItsScrollBars) {
+    struct TScreen {
+        TProductCode Code;
+        std::uint16_t Family;
+    };
+    // Each way, the tab is either half the screen's smallest size or 200 pixels more than it.
+    struct TTab {
+        bool Narrow;
+        bool Short;
+    };
+    const TTab tabs[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const TScreen& s : {TScreen{PC_Q71VANTA, 300}, TScreen{PC_Q71JAX_11, 720}}) {
+        for (const TTab& t : tabs) {
+            QWidget tab;
+            auto* layout = new QVBoxLayout(&tab);
+            layout->setContentsMargins(0, 0, 0, 0);
+            const std::unique_ptr<IStatusScreen> screen =
+                CreateStatusScreen(Identification(s.Family, true), Status(s.Code, 30), &tab, {});
+            ASSERT_NE(screen, nullptr) << s.Code;
+            layout->addWidget(screen->Widget());
+            QScrollArea* scroller = StatusPanelOf(screen.get()) != nullptr
+                                        ? StatusPanelOf(screen.get())->Scroller()
+                                        : GaugeScreenOf(screen.get())->Scroller();
+            const QWidget* content = scroller->widget();
+            const QSize smallest = content->minimumSizeHint().expandedTo(content->minimumSize());
+            const auto side = [](int Smallest, bool Less) { return Less ? Smallest / 2 : Smallest + 200; };
+            tab.resize(side(smallest.width(), t.Narrow), side(smallest.height(), t.Short));
+            tab.show();
+            QApplication::processEvents();
+            SCOPED_TRACE(testing::Message() << "product code " << s.Code << (t.Narrow ? ", narrow" : ", wide")
+                                            << (t.Short ? " and short" : " and tall"));
+            EXPECT_EQ(scroller->horizontalScrollBar()->isVisible(), t.Narrow);
+            EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), t.Short);
+        }
+    }
 }
 
 // The screen's widget belongs to its page: once the page has freed it, the screen does nothing.

@@ -11,14 +11,17 @@
 #include "StatusTestSupport.h"
 #include "Telvaro.Resources.h"
 
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -687,6 +690,56 @@ TEST(TurningPicture, TurnsOnItsOwnTimerUnlessOtherAnimationsRun) {
     gear.hide();
     EXPECT_FALSE(gear.PacesItself());
     EXPECT_FALSE(gear.IsTurning());
+}
+
+// A gear that keeps the angle it shows at each repaint.
+class TShownAngles final : public TfraTurningPicture {
+public:
+    std::vector<double> Shown;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override {
+        Shown.push_back(Angle());
+        TfraTurningPicture::paintEvent(Event);
+    }
+};
+
+// Alone, the gear turns by less than half the 72 degrees between two teeth from one frame it draws to the
+// next, at the period it starts with and at one it is given. Its clock counts the steps of a 1 ms timer
+// of the same event loop: a busy machine runs that loop late, but each late pass steps that timer once
+// at most, so the clock never runs ahead of the gear's own timer, and a late frame turns no further.
+TEST(TurningPicture, AloneItTurnsUnderHalfAToothFromOneFrameToTheNext) {
+    for (const int period : {1000, 3000}) {
+        std::int64_t now = 0;
+        TShownAngles gear;
+        gear.SetClock([&now] { return now; });
+        gear.SetTurnPeriodMs(period); // 1000 ms: the period a gear starts with
+        gear.resize(34, 34);
+        QTimer steps;
+        steps.setTimerType(Qt::PreciseTimer);
+        steps.setInterval(1);
+        QObject::connect(&steps, &QTimer::timeout, [&now] { ++now; });
+        // A loop that waits for its events, not one that sleeps between passes as QTest::qWaitFor does.
+        QEventLoop loop;
+        constexpr std::size_t Frames = 6;
+        QObject::connect(&steps, &QTimer::timeout, &loop, [&] {
+            if (gear.Shown.size() >= Frames)
+                loop.quit();
+        });
+        steps.start();
+        gear.show();
+        ASSERT_TRUE(gear.PacesItself());
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit); // a gear that never draws ends the wait
+        loop.exec();
+        ASSERT_GE(gear.Shown.size(), Frames) << period;
+        double turned = 0;
+        for (std::size_t i = 1; i < gear.Shown.size(); ++i) {
+            const double step = std::fmod(gear.Shown[i] - gear.Shown[i - 1] + 360.0, 360.0);
+            EXPECT_LT(step, 36.0) << period << " ms, frame " << i;
+            turned += step;
+        }
+        EXPECT_GT(turned, 0.0) << period;
+    }
 }
 
 TEST(TurningPicture, AFrameIsTheAngleToTheNearestDegreeWithinOneTurnOfTheSymmetry) {
