@@ -69,6 +69,10 @@ QString WriteFailureReason(const QString& Path) {
     return ParamsFileTexts::WriteRefused;
 }
 
+QString CaptionOf(const TfraKeyValueBase& Row) {
+    return Row.fraKeyBase != nullptr ? Row.fraKeyBase->lblKey->text() : QString();
+}
+
 void ShowWarning(QWidget* Parent, const QString& Text) {
     QPointer<QMessageBox> Box =
         new QMessageBox(QMessageBox::Warning, QString(), Text, QMessageBox::Ok, Parent);
@@ -436,8 +440,8 @@ void TfraParamsController::btnLoadClick() {
                 const TImportedWord Imported = ImportedWordOf(Property, FileWord, Row->WordView());
                 Editor->SetValue_New(Imported.Word);
                 if (Imported.Word != FileWord)
-                    NotAsInFile.append(ImportedWordLine(Row->fraKeyBase->lblKey->text(), Property,
-                                                        Row->WordView(), FileWord, Imported));
+                    NotAsInFile.append(
+                        ImportedWordLine(NameOf(*Row), Property, Row->WordView(), FileWord, Imported));
             } else if (const QString Group = GroupTitleOf(Row); !Kept.contains(Group))
                 Kept.append(Group);
         }
@@ -462,12 +466,8 @@ void TfraParamsController::ShowControllerChanges(const std::vector<TControllerCh
             return Described ? ShownWordOrNumber(Row->WordView(), FRegPropertyList[Index], Word)
                              : QString::number(Word);
         };
-        QString Name = QStringLiteral("registrador %1").arg(300 + Change.Parameter);
-        if (Described) {
-            const QString Caption = ParameterCaption(Change.Parameter);
-            const QString Group = GroupTitleOf(Row);
-            Name = Group.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, Group);
-        }
+        const QString Name =
+            Described ? NameOf(*Row) : QStringLiteral("registrador %1").arg(300 + Change.Parameter);
         if (Change.SentWord == Change.ControllerWord)
             Kept << Name;
         else
@@ -499,7 +499,7 @@ void TfraParamsController::ShowControllerChanges(const std::vector<TControllerCh
 
 QString TfraParamsController::ParameterCaption(int ID) const {
     const auto* Row = dynamic_cast<const TfraKeyValueBase*>(RegisterEditor(ID));
-    return Row != nullptr && Row->fraKeyBase != nullptr ? Row->fraKeyBase->lblKey->text() : QString();
+    return Row != nullptr ? CaptionOf(*Row) : QString();
 }
 
 QString TfraParamsController::GroupTitleOf(const QWidget* Editor) const {
@@ -507,6 +507,12 @@ QString TfraParamsController::GroupTitleOf(const QWidget* Editor) const {
         if (const auto* Group = qobject_cast<const TfraGroupBase*>(Parent))
             return Group->lblTitle->text();
     return {};
+}
+
+QString TfraParamsController::NameOf(const TfraKeyValueBase& Row) const {
+    const QString Caption = CaptionOf(Row);
+    const QString Group = GroupTitleOf(&Row);
+    return Group.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, Group);
 }
 
 void TfraParamsController::ShowPageMessage(const QString& Text) {

@@ -164,6 +164,9 @@ private:
     void CommitPendingEdits();
     // The title of the group an editor belongs to.
     QString GroupTitleOf(const QWidget* Editor) const;
+    // How the page's messages name a parameter: one caption stands in several groups (a minimum voltage
+    // for the mains and one for the generator), so the row's caption is followed by its group's title.
+    QString NameOf(const TfraKeyValueBase& Row) const;
     void ShowPageMessage(const QString& Text);
 
     TController_Version FVersion;

@@ -142,7 +142,7 @@ TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t F
     return {TImportedWord::HeldAtLimit, Reason, Bound};
 }
 
-QString ImportedWordLine(const QString& Caption, const TRegistersProperty& Property, TWordView View,
+QString ImportedWordLine(const QString& Name, const TRegistersProperty& Property, TWordView View,
                          std::uint16_t FileWord, const TImportedWord& Imported) {
     const QString Taken = ShownWordOrNumber(View, Property, Imported.Word);
     const bool Held = Imported.Kind == TImportedWord::HeldAtLimit;
@@ -153,23 +153,23 @@ QString ImportedWordLine(const QString& Caption, const TRegistersProperty& Prope
         const QString& Line =
             Held ? (Above ? ParamsFileTexts::HeldAtMaximum : ParamsFileTexts::HeldAtMinimum)
                  : (Above ? ParamsFileTexts::KeptAboveMaximum : ParamsFileTexts::KeptBelowMinimum);
-        return Line.arg(Caption, ShownWordOrNumber(View, Property, FileWord), Taken);
+        return Line.arg(Name, ShownWordOrNumber(View, Property, FileWord), Taken);
     }
     case TImportedWord::NamesNothing:
         switch (View) {
         case TWordView::Time:
-            return ParamsFileTexts::KeptNoTime.arg(Caption, Taken);
+            return ParamsFileTexts::KeptNoTime.arg(Name, Taken);
         case TWordView::Date:
-            return ParamsFileTexts::KeptNoDate.arg(Caption, Taken);
+            return ParamsFileTexts::KeptNoDate.arg(Name, Taken);
         case TWordView::Switch:
-            return ParamsFileTexts::KeptNoSwitch.arg(Caption, Taken);
+            return ParamsFileTexts::KeptNoSwitch.arg(Name, Taken);
         case TWordView::Option:
         case TWordView::Number:
             break;
         }
-        return ParamsFileTexts::KeptNoOption.arg(Caption, Taken);
+        return ParamsFileTexts::KeptNoOption.arg(Name, Taken);
     case TImportedWord::NoValueAdmitted:
-        return ParamsFileTexts::KeptNoValueAdmitted.arg(Caption, Taken);
+        return ParamsFileTexts::KeptNoValueAdmitted.arg(Name, Taken);
     case TImportedWord::Within:
         break;
     }

@@ -75,12 +75,13 @@ extern const QString WriteRefused;
 // was not taken as it was.
 extern const QString ImportChangedOne;
 extern const QString ImportChangedMany;
-// Arguments: the caption, the file's value, the value taken.
+// Arguments: the parameter's name (as the page names it in its messages), the file's value, the value
+// taken.
 extern const QString HeldAtMaximum;
 extern const QString HeldAtMinimum;
 extern const QString KeptAboveMaximum;
 extern const QString KeptBelowMinimum;
-// Arguments: the caption, the controller's value.
+// Arguments: the parameter's name, the controller's value.
 extern const QString KeptNoTime;
 extern const QString KeptNoDate;
 extern const QString KeptNoOption;
@@ -118,7 +119,7 @@ struct TImportedWord {
 TImportedWord ImportedWordOf(const TRegistersProperty& Property, std::uint16_t FileWord, TWordView View);
 
 // The message line for a word not taken as it was, with values as the editor shows them.
-QString ImportedWordLine(const QString& Caption, const TRegistersProperty& Property, TWordView View,
+QString ImportedWordLine(const QString& Name, const TRegistersProperty& Property, TWordView View,
                          std::uint16_t FileWord, const TImportedWord& Imported);
 // The import's message for its lines (each starting on a new line); empty without lines.
 QString ImportMessage(const QStringList& Lines);

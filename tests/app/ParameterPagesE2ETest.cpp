@@ -411,10 +411,12 @@ TEST_P(ParameterSafety, ASendKeepsAChangeMadeOnTheController) {
 INSTANTIATE_TEST_SUITE_P(Q71Jax, ParameterSafety, ::testing::Values("q71jax.txt"));
 
 // A word of a file edited outside the program, inside the controller's limits, that names no time or
-// date in the model's layout, and the value the controller holds there as the editor shows it.
+// date in the model's layout, the parameter as the message names it (caption and group) and the value
+// the controller holds there as the editor shows it.
 struct TWordNamingNothing {
     int parameter;
     std::uint16_t word;
+    const char* name;
     const char* controllerShows;
 };
 
@@ -427,11 +429,17 @@ struct TWordsNamingNothingCase {
 
 const TWordsNamingNothingCase WordsNamingNothingCases[] = {
     // Packed times (05:60) and holidays in layout B (month 13, month 0).
-    {"q71jaxe_quor.txt", "", {{70, 0x017C, "08:00"}, {106, 605, "01/01"}, {107, 0x0210, "21/04"}}},
+    {"q71jaxe_quor.txt",
+     "",
+     {{70, 0x017C, "Horário de partida (Partida periódica)", "08:00"},
+      {106, 605, "Feriado 01 (Feriados)", "01/01"},
+      {107, 0x0210, "Feriado 02 (Feriados)", "21/04"}}},
     // A holiday in layout A: month 13, day 32.
-    {"q71jaxe.txt", "", {{106, 0x0D20, "01/01"}}},
+    {"q71jaxe.txt", "", {{106, 0x0D20, "Feriado 01 (Feriados)", "01/01"}}},
     // Minutes since midnight: 1500 is 25:00, inside a maximum the controller gives as 65535.
-    {"q71jax.txt", "at 0 ms set 2270=65535\n", {{70, 1500, "08:00"}}},
+    {"q71jax.txt",
+     "at 0 ms set 2270=65535\n",
+     {{70, 1500, "Horário de partida (Partida periódica)", "08:00"}}},
 };
 
 class ParameterWordsNamingNothing : public ParameterPages {
@@ -475,7 +483,7 @@ TEST_P(ParameterWordsNamingNothing, AreKeptAsTheControllerHoldsThemAndNamed) {
         ASSERT_NE(editor, nullptr) << edit.parameter;
         const QString& line =
             KindOf(editor) == TKind::Time ? ParamsFileTexts::KeptNoTime : ParamsFileTexts::KeptNoDate;
-        lines << line.arg(page->ParameterCaption(edit.parameter), QString::fromUtf8(edit.controllerShows));
+        lines << line.arg(QString::fromUtf8(edit.name), QString::fromUtf8(edit.controllerShows));
     }
     file.seek(0);
     file.write(bytes);

@@ -3,6 +3,7 @@
 #include "Frame.Params.Reg.Date.h"
 #include "Frame.Params.Reg.SpinBox.h"
 #include "Frame.Params.Reg.Time.h"
+#include "Params.Pages.h"
 #include "Params.Registers.Codec.h"
 
 #include <QApplication>
@@ -291,6 +292,13 @@ struct ParamsPageFileFixture : ParamsPageFixture {
     void Reopen(const TController_Version& Version, const TWords& Low = Minimums,
                 const TWords& High = Maximums) {
         Page = std::make_unique<TfraControllerPlain>(nullptr, Version, 10);
+        Page->SetFileDialogs(Dialogs());
+        Page->SetSerial_Number(1234);
+        Page->SetRegMaxList(High);
+        Page->SetRegMinList(Low);
+        Page->SetRegValuesList(Values);
+    }
+    TParamsFileDialogs Dialogs() {
         TParamsFileDialogs Dialogs;
         Dialogs.AskSavePath = [this](const QString& Title, const QString&, const QString&, const QString&) {
             Titles << Title;
@@ -302,11 +310,7 @@ struct ParamsPageFileFixture : ParamsPageFixture {
         };
         Dialogs.ShowMessage = [this](const QString& Text) { Messages << Text; };
         Dialogs.DocumentsFolder = [this] { return Documents.path(); };
-        Page->SetFileDialogs(Dialogs);
-        Page->SetSerial_Number(1234);
-        Page->SetRegMaxList(High);
-        Page->SetRegMinList(Low);
-        Page->SetRegValuesList(Values);
+        return Dialogs;
     }
     QByteArray FileBytes(const QString& Path) {
         QFile File(Path);
@@ -392,27 +396,30 @@ TEST_F(ParamsPageFileFixture, AnImportTakesOnlyWhatTheEditorShowsInsideTheContro
     const TImportCase Cases[] = {
         {"within the limits", 1, 1500, 1500, ""},
         {"above the maximum", 1, 65535, 5000,
-         "\n- Parâmetro 1: %1 está acima do máximo; foi usado o máximo, %2."},
+         "\n- Parâmetro 1 (Grupo 1): %1 está acima do máximo; foi usado o máximo, %2."},
         {"below the minimum", 1, 10, 100,
-         "\n- Parâmetro 1: %1 está abaixo do mínimo; foi usado o mínimo, %2."},
+         "\n- Parâmetro 1 (Grupo 1): %1 está abaixo do mínimo; foi usado o mínimo, %2."},
         {"no option", 2, 9, 2,
-         "\n- Parâmetro 2: o valor do arquivo não é uma das opções; foi mantido o valor do controlador, "
-         "Bifásico."},
+         "\n- Parâmetro 2 (Grupo 1): o valor do arquivo não é uma das opções; foi mantido o valor do "
+         "controlador, Bifásico."},
         {"an option", 2, 3, 3, ""},
         {"neither on nor off", 3, 2, 1,
-         "\n- Parâmetro 3: o valor do arquivo não é Habilitado nem Desabilitado; foi mantido o valor do "
-         "controlador, Habilitado."},
+         "\n- Parâmetro 3 (Grupo 1): o valor do arquivo não é Habilitado nem Desabilitado; foi mantido o "
+         "valor do controlador, Habilitado."},
         {"a time at the minimum", 4, 300, 300, ""},
         {"a time at the maximum", 4, 1200, 1200, ""},
         // A time's nearer bound would be another time: the controller's own is kept.
         {"a time above the maximum", 4, 1320, 305,
-         "\n- Parâmetro 4: 22:00 está acima do máximo; foi mantido o valor do controlador, 05:05."},
+         "\n- Parâmetro 4 (Grupo 1): 22:00 está acima do máximo; foi mantido o valor do controlador, 05:05."},
         {"a time below the minimum", 4, 120, 305,
-         "\n- Parâmetro 4: 02:00 está abaixo do mínimo; foi mantido o valor do controlador, 05:05."},
+         "\n- Parâmetro 4 (Grupo 1): 02:00 está abaixo do mínimo; foi mantido o valor do controlador, "
+         "05:05."},
         {"no time", 4, 1500, 305,
-         "\n- Parâmetro 4: o valor do arquivo não é um horário; foi mantido o valor do controlador, 05:05."},
+         "\n- Parâmetro 4 (Grupo 1): o valor do arquivo não é um horário; foi mantido o valor do "
+         "controlador, 05:05."},
         {"no date", 5, 605, 0x0391,
-         "\n- Parâmetro 5: o valor do arquivo não é uma data; foi mantido o valor do controlador, 25/01."},
+         "\n- Parâmetro 5 (Grupo 1): o valor do arquivo não é uma data; foi mantido o valor do controlador, "
+         "25/01."},
         {"an unused date", 5, 0, 0, ""},
         // What the controller holds is sent back as it is, also from a file.
         {"the controller's own word", 9, 2000, 2000, ""},
@@ -462,13 +469,60 @@ TEST_F(ParamsPageFileFixture, SeveralWordsNotTakenMakeOneMessage) {
     File.write(BuildParamsFile(ShortIdentification(), 1, 1234, FromFile));
     File.close();
     Page->btnLoadClick();
-    EXPECT_EQ(Messages,
-              QStringList{QStringLiteral(
-                  "Alguns valores do arquivo não foram importados como estavam:"
-                  "\n- Parâmetro 2: o valor do arquivo não é uma das opções; foi mantido o valor do "
-                  "controlador, Bifásico."
-                  "\n- Parâmetro 4: o valor do arquivo não é um horário; foi mantido o valor do controlador, "
-                  "05:05.")});
+    EXPECT_EQ(
+        Messages,
+        QStringList{QStringLiteral(
+            "Alguns valores do arquivo não foram importados como estavam:"
+            "\n- Parâmetro 2 (Grupo 1): o valor do arquivo não é uma das opções; foi mantido o valor do "
+            "controlador, Bifásico."
+            "\n- Parâmetro 4 (Grupo 1): o valor do arquivo não é um horário; foi mantido o valor do "
+            "controlador, 05:05.")});
+}
+
+// One caption stands in several groups of a model's page: the mains and the generator each have a
+// minimum voltage, the weekly exercise and the peak hours each a start time. Each line names its
+// parameter's group, as the send's message does, so that the user knows which value was not taken.
+TEST_F(ParamsPageFileFixture, ImportLinesTellOneCaptionInTwoGroupsApart) {
+    std::unique_ptr<TfraParamsController> Jax(CreateParamsPage(PC_Q71JAX, nullptr, ShortIdentification()));
+    ASSERT_NE(Jax, nullptr);
+    Jax->SetFileDialogs(Dialogs());
+    // Parameters 1 and 6: the minimum voltages of the mains and of the generator; 70 and 77: the start
+    // times of the weekly exercise and of the peak hours, in minutes since midnight.
+    TWords Read(99, 0);
+    Read[0] = 190;
+    Read[5] = 180;
+    Read[69] = 480;
+    Read[76] = 1080;
+    TWords High(Read.size(), 0xFFFF);
+    High[0] = 500;
+    High[5] = 500;
+    Jax->SetRegMaxList(High);
+    Jax->SetRegMinList(TWords(Read.size(), 0));
+    Jax->SetRegValuesList(Read);
+    for (IRegGroup* Group : Jax->RegGroupList())
+        Group->SetHasValidPassword(true);
+    TWords FromFile = Read;
+    FromFile[0] = 9999;
+    FromFile[5] = 9999;
+    FromFile[69] = 1500;
+    FromFile[76] = 1500;
+    OpenPath = Documents.filePath("groups.q71jax");
+    QFile File(OpenPath);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(BuildParamsFile(ShortIdentification(), PC_Q71JAX, 1234, FromFile));
+    File.close();
+
+    Jax->btnLoadClick();
+    EXPECT_EQ(
+        Messages,
+        QStringList{QStringLiteral(
+            "Alguns valores do arquivo não foram importados como estavam:"
+            "\n- Tensão mínima (Rede): 9999 V está acima do máximo; foi usado o máximo, 500 V."
+            "\n- Tensão mínima (Gerador (GMG)): 9999 V está acima do máximo; foi usado o máximo, 500 V."
+            "\n- Horário de partida (Partida periódica): o valor do arquivo não é um horário; foi mantido "
+            "o valor do controlador, 08:00."
+            "\n- Horário de partida (Horário de ponta): o valor do arquivo não é um horário; foi mantido "
+            "o valor do controlador, 18:00.")});
 }
 
 // A value the controller itself holds outside its limits is what it holds: shown and sent back as it is,
