@@ -359,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ParamsCount,
                          ::testing::Values(ParamsCountCase{"none", 0, false},
                                            ParamsCountCase{"one_beyond_a_read", 126, false},
                                            ParamsCountCase{"far_beyond", 53760, false},
+                                           ParamsCountCase{"least_a_read_carries", 1, true},
                                            ParamsCountCase{"most_a_read_carries", 125, true},
                                            ParamsCountCase{"q71jax", 99, true}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
