@@ -8,14 +8,16 @@
 # and, from tools/statusbench (offscreen), each answer timed from its hand-over to its pixels.
 # Targets: program + X server, screen alive < 3 % of one core; an answer to its pixels, median < 5 ms.
 #   bench/gauge_screen.sh [BUILD_DIR] [SECONDS] [FIXTURE]     defaults: build-release, 120, q71jaxe_ext.txt
+#   FIXTURE a path (tools/ctlsim/fixtures/q71jaxe_ext.txt) or a name of tools/ctlsim/fixtures/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 seconds=${2:-120}
-fixture=${3:-q71jaxe_ext.txt}
 script=tools/ctlsim/scripts/gauges_alive.txt
 source tools/scripts/bench.sh
+fixture=$(bench_fixture "${3:-q71jaxe_ext.txt}")
 bench_start "$build" shellbench ctlsim statusbench
+bench_controller "$fixture" "$script"
 
 status=0
 results=$(mktemp -d /tmp/telvaro-gauge-bench.XXXXXX)
@@ -25,7 +27,7 @@ bench_window "$fixture" tools/ctlsim/scripts/bench_still.txt "$seconds" | tee "$
 echo "The gauge screen alive, for $seconds s after setup..."
 bench_window "$fixture" "$script" "$seconds" | tee "$results/alive" || status=$?
 echo "Timing the screen from each answer to its pixels..."
-QT_QPA_PLATFORM=offscreen "$build/tools/statusbench/statusbench" "tools/ctlsim/fixtures/$fixture" "$script" \
+QT_QPA_PLATFORM=offscreen "$build/tools/statusbench/statusbench" "$fixture" "$script" \
   --answers 1000 | tee "$results/screen" || status=$?
 value() { awk -v key="$2" '$1 == key { print $2 }' "$results/$1"; }
 echo "Result (still: program + X server $(value still total-cpu-percent) %; alive: program" \

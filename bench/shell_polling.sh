@@ -7,13 +7,15 @@
 # the processor use of the program and of the X server, each as a share of one core.
 # Targets: processing added to the 300 ms, median < 3 ms; program + X server < 1 % of one core.
 #   bench/shell_polling.sh [BUILD_DIR] [SECONDS] [FIXTURE]     defaults: build-release, 120, q71jax.txt
+#   FIXTURE a path (tools/ctlsim/fixtures/q71jax.txt) or a name of tools/ctlsim/fixtures/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 seconds=${2:-120}
-fixture=${3:-q71jax.txt}
 source tools/scripts/bench.sh
+fixture=$(bench_fixture "${3:-q71jax.txt}")
 bench_start "$build" shellbench ctlsim
+bench_controller "$fixture" -
 
 results=$(mktemp -d /tmp/telvaro-polling-bench.XXXXXX)
 echo "Polling with the main window under Xvfb for $seconds s after setup ($build, $fixture, tab still)..."

@@ -10,13 +10,15 @@
 # Targets: program + X server, tab still < 1 %, tab alive < 2 % of one core; an answer to its pixels,
 # median < 5 ms.
 #   bench/status_panel.sh [BUILD_DIR] [SECONDS] [FIXTURE]     defaults: build-release, 120, q71vanta.txt
+#   FIXTURE a path (tools/ctlsim/fixtures/q71vanta.txt) or a name of tools/ctlsim/fixtures/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 seconds=${2:-120}
-fixture=${3:-q71vanta.txt}
 source tools/scripts/bench.sh
+fixture=$(bench_fixture "${3:-q71vanta.txt}")
 bench_start "$build" shellbench ctlsim statusbench
+bench_controller "$fixture" -
 
 status=0
 results=$(mktemp -d /tmp/telvaro-status-bench.XXXXXX)
@@ -26,7 +28,7 @@ bench_window "$fixture" tools/ctlsim/scripts/bench_still.txt "$seconds" | tee "$
 echo "The status tab alive, for $seconds s after setup..."
 bench_window "$fixture" tools/ctlsim/scripts/bench_alive.txt "$seconds" | tee "$results/alive" || status=$?
 echo "Timing the panel from each answer to its pixels..."
-QT_QPA_PLATFORM=offscreen "$build/tools/statusbench/statusbench" "tools/ctlsim/fixtures/$fixture" \
+QT_QPA_PLATFORM=offscreen "$build/tools/statusbench/statusbench" "$fixture" \
   tools/ctlsim/scripts/bench_alive.txt --answers 1000 | tee "$results/panel" || status=$?
 value() { awk -v key="$2" '$1 == key { print $2 }' "$results/$1"; }
 

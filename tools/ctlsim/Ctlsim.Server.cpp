@@ -16,6 +16,9 @@ namespace {
 
 volatile std::sig_atomic_t StopRequested = 0;
 
+// How long a device that is not there at the start is waited for.
+constexpr int DeviceAppearSeconds = 10;
+
 // One character on the line at 19200 baud: start bit, eight data bits, stop bit.
 constexpr std::int64_t ByteTimeNs = 10LL * 1'000'000'000 / 19200;
 
@@ -87,6 +90,11 @@ bool TServer::Attach() {
     return true;
 }
 
+int TServer::DeviceFailed() const {
+    std::fprintf(stderr, "ctlsim: %s: %s\n", FSettings.device.c_str(), modbus_strerror(errno));
+    return 1;
+}
+
 void TServer::Detach() {
     if (!FAttached)
         return;
@@ -118,16 +126,30 @@ int TServer::Run() {
             return 1;
         }
     }
+    // A device that a command started at the same moment makes (socat's link) may not be there yet: it
+    // is waited for as for one that went away, but only for a while, since a mistyped path never comes.
+    std::int64_t appearByNs = 0;
     if (!Attach()) {
-        std::fprintf(stderr, "ctlsim: %s: %s\n", FSettings.device.c_str(), modbus_strerror(errno));
-        return 1;
+        if (errno != ENOENT)
+            return DeviceFailed();
+        std::fprintf(stderr, "ctlsim: waiting for %s to appear\n", FSettings.device.c_str());
+        appearByNs = MonotonicNs() + std::int64_t{DeviceAppearSeconds} * 1'000'000'000;
     }
 
     std::uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
     while (StopRequested == 0) {
         if (!FAttached) {
-            if (!Attach())
+            if (Attach()) {
+                appearByNs = 0;
+            } else if (appearByNs != 0 && errno != ENOENT) {
+                return DeviceFailed();
+            } else if (appearByNs != 0 && MonotonicNs() >= appearByNs) {
+                std::fprintf(stderr, "ctlsim: %s did not appear within %d s\n", FSettings.device.c_str(),
+                             DeviceAppearSeconds);
+                return 1;
+            } else {
                 SleepMs(50);
+            }
             continue;
         }
         const int length = modbus_receive(FContext, query);

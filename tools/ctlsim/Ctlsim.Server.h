@@ -33,8 +33,9 @@ public:
     TServer(const TServer&) = delete;
     TServer& operator=(const TServer&) = delete;
 
-    // Serves until RequestStop(); returns the process exit code. When the device goes away (the pty pair
-    // was closed) it waits for the same path to come back and serves it again, keeping its registers.
+    // Serves until RequestStop(); returns the process exit code. A device that does not exist yet is
+    // waited for a few seconds. When the device goes away (the pty pair was closed) it waits for the same
+    // path to come back and serves it again, keeping its registers.
     int Run();
 
     // Safe to call from a signal handler.
@@ -42,6 +43,8 @@ public:
 
 private:
     bool Attach();
+    // Prints why the device cannot be opened (from errno) and returns the exit code.
+    int DeviceFailed() const;
     void Detach();
     void Handle(const std::uint8_t* query, int length);
     std::vector<std::uint8_t> BuildAnswer(const std::uint8_t* query, int length, bool exception);

@@ -22,7 +22,9 @@ stands in for a generator-set controller on one end of a serial line, such as a 
 It applies writes to its registers and prints "ctlsim: serving PATH" when it has opened the device.
 SIGTERM or SIGINT ends it.
 
-  --device PATH          serial device to serve (required)
+  --device PATH          serial device to serve (required); one that does not exist yet is waited
+                         for 10 s, saying so once, so that it can be started beside the command
+                         that makes it
   --fixture FILE         register image: lines "START: v v ..." give consecutive registers from
                          START (decimal or 0x hex); '#' starts a comment; others hold 0; a
                          first line "include OTHER" starts from the image of fixture OTHER

@@ -4,10 +4,18 @@
 #                                     sets DISPLAY and $xvfb_pid; xvfb_stop ends it
 #   bench_start BUILD_DIR TARGET...   all three: the build, a warning unless it is Release, and Xvfb until
 #                                     the script exits
+#   bench_fixture FIXTURE, bench_script SCRIPT
+#                                     print the file's path: one given by path (from the checkout) as it is,
+#                                     one given by name (q71jax.txt, gauges_alive.txt) from
+#                                     tools/ctlsim/fixtures/ or tools/ctlsim/scripts/;
+#                                     a SCRIPT "-" (none) stays "-"
+#   bench_controller FIXTURE SCRIPT   starts the simulator of $build with them once, before anything is
+#                                     measured; when it cannot start, prints its message and ends the script
+#                                     with 1
 #   bench_window FIXTURE SCRIPT SECONDS [SHELLBENCH_OPTION...]
 #                                     the real main window of $build on that X server, polling the
 #                                     simulator (paced, playing SCRIPT; "-" for none) for SECONDS after
-#                                     setup; prints shellbench's report
+#                                     setup; prints shellbench's report; fails without a simulator
 #   bench_check NAME VALUE LIMIT UNIT prints the figure beside its target (VALUE < LIMIT) and notes a miss
 #   bench_load                        prints the machine's load, for reading the figures beside it
 #   bench_end NAME STATUS             prints the load again and exits: non-zero when a run failed (STATUS)
@@ -41,6 +49,28 @@ bench_start() {
   trap xvfb_stop EXIT
 }
 
+bench_file() {
+  if [ "$2" = - ] || [[ "$2" == */* ]] || [ -e "$2" ]; then
+    echo "$2"
+  else
+    echo "tools/ctlsim/$1/$2"
+  fi
+}
+bench_fixture() { bench_file fixtures "$1"; }
+bench_script() { bench_file scripts "$1"; }
+
+bench_controller() {
+  local script_option=()
+  [ "$2" = - ] || script_option=(--script "$2")
+  if ! (
+    source tools/scripts/simulator_pair.sh
+    simulator_pair_start "$build/tools/ctlsim/ctlsim" "$1" "${script_option[@]}"
+  ); then
+    echo "${0##*/}: stopped: nothing is measured without the controller simulator." >&2
+    exit 1
+  fi
+}
+
 bench_window() {
   local fixture=$1 script=$2 seconds=$3
   shift 3
@@ -48,8 +78,8 @@ bench_window() {
   [ "$script" = - ] || script_option=(--script "$script")
   (
     source tools/scripts/simulator_pair.sh
-    simulator_pair_start "$build/tools/ctlsim/ctlsim" "tools/ctlsim/fixtures/$fixture" --log-answers --pace \
-      "${script_option[@]}"
+    simulator_pair_start "$build/tools/ctlsim/ctlsim" "$fixture" --log-answers --pace "${script_option[@]}" ||
+      exit 1
     "$build/tools/shellbench/shellbench" --port "$program_port" --seconds "$seconds" \
       --log "$work/requests.log" --xserver-pid "$xvfb_pid" "$@"
   )
