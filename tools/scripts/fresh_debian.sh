@@ -3,6 +3,7 @@
 #   tools/scripts/fresh_debian.sh SUITE [COMMAND [ARG...]]       (as root; COMMAND defaults to ./test)
 #   tools/scripts/fresh_debian.sh bookworm
 #   tools/scripts/fresh_debian.sh trixie ./run
+#   tools/scripts/fresh_debian.sh --sources [APT_DIR]   prints the archives it would use (APT_DIR: /etc/apt)
 # A minbase chroot of SUITE from this machine's own Debian mirror, a git clone of this checkout's HEAD
 # (commit first: what is not committed is not there), and COMMAND run in it with an empty environment but
 # PATH, HOME and TERM. It takes long (every package is downloaded and the whole tree is built), so it is
@@ -15,10 +16,84 @@
 set -euo pipefail
 
 usage() {
-  sed -n '2,5p' "$0" >&2
+  sed -n '2,6p' "$0" >&2
   exit 2
 }
+# The archives the chroot is made from, read from the apt sources under APT_DIR as apt reads them:
+# sources.list and sources.list.d/*.list (one line a source) and sources.list.d/*.sources (deb822
+# stanzas); files of other names (set aside as disabled, saved copies), commented lines and stanzas with
+# "Enabled: no" are not read. The archive is the first binary source of component main whose address ends
+# in /debian, the security archive the first ending in /debian-security (other vendors' sources, such as
+# nodesource, end otherwise or lack main). Sets $mirror and $security (empty when there is none, which is
+# said); says why and returns 1 when there is no archive to make the chroot from.
+fresh_debian_sources() {
+  local dir=$1 file chosen
+  chosen=$(
+    {
+      for file in "$dir/sources.list" "$dir"/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        # "deb [OPTIONS] URI SUITE COMPONENT..."; a commented line starts with "#", not "deb".
+        awk '$1 == "deb" {
+            sub(/^[ \t]*deb[ \t]+/, "")
+            if ($0 ~ /^\[/) sub(/^\[[^]]*\][ \t]*/, "")
+            print
+          }' "$file"
+      done
+      for file in "$dir"/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        # Stanzas of "Field: value" lines (a value goes on in lines that start with a blank), separated
+        # by empty lines, comment lines naming no field read here; one "URI SUITE COMPONENT..." line per
+        # address and suite of an enabled deb stanza.
+        awk 'function flush(   i, j, n, m, u, s) {
+            n = split(f["types"], t, " ")
+            for (i = 1; i <= n; i++) if (t[i] == "deb") break
+            if (i <= n && tolower(f["enabled"]) != "no") {
+              n = split(f["uris"], u, " ")
+              m = split(f["suites"], s, " ")
+              for (i = 1; i <= n; i++) for (j = 1; j <= m; j++) print u[i], s[j], f["components"]
+            }
+            delete f
+            last = ""
+          }
+          /^[ \t]*$/ { flush(); next }
+          /^[ \t]/ { if (last != "") f[last] = f[last] " " $0; next }
+          {
+            last = tolower(substr($0, 1, index($0, ":") - 1))
+            f[last] = substr($0, index($0, ":") + 1)
+            gsub(/^[ \t]+|[ \t]+$/, "", f[last])
+          }
+          END { flush() }' "$file"
+      done
+    } | awk '{
+        main = 0
+        for (i = 3; i <= NF; i++) if ($i == "main") main = 1
+        path = $1
+        sub(/\/+$/, "", path)
+        n = split(path, part, "/")
+        if (main && part[n] == "debian" && mirror == "") mirror = $1
+        if (main && part[n] == "debian-security" && security == "") security = $1
+      }
+      END { print mirror; print security }'
+  )
+  mirror=$(sed -n 1p <<<"$chosen")
+  security=$(sed -n 2p <<<"$chosen")
+  if [ -z "$mirror" ]; then
+    echo "fresh_debian: no Debian archive (an enabled deb source of component main whose address ends in" \
+      "/debian) among the apt sources of $dir, so there is nothing to make the chroot from." >&2
+    return 1
+  fi
+  [ -n "$security" ] || echo "fresh_debian: no security archive (an address ending in /debian-security) among" \
+    "the apt sources of $dir; the chroot goes on without one." >&2
+}
+
 [ $# -ge 1 ] || usage
+if [ "$1" = --sources ]; then
+  [ $# -le 2 ] || usage
+  fresh_debian_sources "${2:-/etc/apt}" || exit 1
+  echo "archive $mirror"
+  [ -z "$security" ] || echo "security $security"
+  exit 0
+fi
 suite=$1
 shift
 [ $# -ge 1 ] || set -- ./test
@@ -29,18 +104,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 checkout=$(git -C "$(dirname "$0")/../.." rev-parse --show-toplevel)
 revision=$(git -C "$checkout" rev-parse HEAD)
-
-# The mirrors this machine's apt uses: the archive and the security archive.
-sources() {
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '$1 == "deb" { print $2 }' ||
-    true
-  cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '$1 == "URIs:" { for (i = 2; i <= NF; i++) print $i }' ||
-    true
-}
-mirror=$(sources | grep -E '/debian/?$' | head -1)
-security=$(sources | grep -E '/debian-security/?$' | head -1)
-mirror=${mirror:-http://deb.debian.org/debian}
-security=${security:-http://deb.debian.org/debian-security}
+fresh_debian_sources /etc/apt || exit 1
 
 if ! command -v debootstrap >/dev/null; then
   apt-get update -qq
@@ -86,13 +150,16 @@ shift 4
 target=$root/chroot
 debootstrap --variant=minbase "$suite" "$target" "$mirror"
 
-# A newcomer's sources: the release, its updates and its security archive.
+# A newcomer's sources: the release, its updates and its security archive (when this machine has one).
 cat >"$target/etc/apt/sources.list.d/debian.sources" <<SOURCES
 Types: deb
 URIs: $mirror
 Suites: $suite $suite-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+if [ -n "$security" ]; then
+  cat >>"$target/etc/apt/sources.list.d/debian.sources" <<SOURCES
 
 Types: deb
 URIs: $security
@@ -100,6 +167,7 @@ Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
+fi
 rm -f "$target/etc/apt/sources.list"
 cp /etc/resolv.conf "$target/etc/resolv.conf"
 # No daemon a package brings is started inside the chroot.
